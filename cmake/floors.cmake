@@ -1,0 +1,28 @@
+# One precompiled header of the standard and general libraries serves every floor.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(precompiled PRIVATE glm::glm fmt::fmt)
+target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+
+# A static library of every source under `folder`, except a main.cpp. The other arguments are what it links.
+function(pellbrook_floor name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        set(sources ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    endif()
+    add_library(${name} STATIC ${sources})
+    cmake_path(GET folder PARENT_PATH root)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/${root})
+    target_link_libraries(${name} ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+function(pellbrook_program name main library)
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${main})
+        return()
+    endif()
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${library})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
