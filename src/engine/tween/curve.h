@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+#include "engine/tween/ease.h"
+
+#include <initializer_list>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+namespace Engine {
+
+/// A value at a time.
+template <class T>
+struct Key {
+    float Time = 0;
+    T Value{};
+    /// How the value gets here from the key before. Without one it flows smoothly through the keys, never
+    /// overshoots one, and sets off and arrives gently.
+    std::optional<Ease> Easing = std::nullopt;
+};
+
+template <class T>
+using Keys = std::vector<Key<T>>;
+
+/// A flag, number, vector or colour as four numbers.
+template <class T>
+Vec4 Pack(const T& value) {
+    if constexpr (std::is_same_v<T, Color>) {
+        return {value.r, value.g, value.b, value.a};
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        return {static_cast<float>(value), 0, 0, 0};
+    } else if constexpr (std::is_same_v<T, Vec2>) {
+        return {value, 0, 0};
+    } else {
+        return {value, 0};
+    }
+}
+
+template <class T>
+T Unpack(Vec4 packed) {
+    if constexpr (std::is_same_v<T, Color>) {
+        return {packed.x, packed.y, packed.z, packed.w};
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return packed.x >= 0.5f;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return packed.x;
+    } else {
+        return T(packed);
+    }
+}
+
+/// A value that changes over time. It holds still before its first key and after its last; without keys it is 0.
+class Curve {
+public:
+    Curve() = default;
+    Curve(std::initializer_list<Key<float>> keys) : Curve(Keys<float>(keys)) {}
+
+    /// Raises when the keys are not in the order of their times.
+    template <class T>
+    explicit Curve(const Keys<T>& keys) {
+        for (const Key<T>& key : keys) {
+            add({key.Time, Pack(key.Value), key.Easing});
+        }
+    }
+
+    bool IsEmpty() const { return _keys.empty(); }
+    float EndTime() const { return _keys.empty() ? 0 : _keys.back().Time; }
+
+    float Evaluate(float time) const { return Sample(time).x; }
+
+    /// All four numbers. A cyclic curve flows from its last key into its first without slowing down.
+    Vec4 Sample(float time, bool cyclic = false) const;
+
+    bool operator==(const Curve& other) const;
+
+private:
+    void add(const Key<Vec4>& key);
+    Vec4 slopeAfter(std::size_t index) const;
+    Vec4 tangentAt(std::size_t index, bool cyclic) const;
+
+    Keys<Vec4> _keys;
+};
+
+} // namespace Engine
