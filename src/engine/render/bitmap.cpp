@@ -1,0 +1,50 @@
+#include "engine/render/bitmap.h"
+
+#include "engine/base/error.h"
+#include "engine/math/scalar.h"
+
+namespace Engine {
+
+Pixel Pixel::From(Color color) {
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Color Pixel::ToColor() const {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+    return {glm::max(Min, other.Min), glm::min(Max, other.Max)};
+}
+
+PixelRect PixelRect::Union(const PixelRect& other) const {
+    if (IsEmpty() || other.IsEmpty()) {
+        return IsEmpty() ? other : *this;
+    }
+    return {glm::min(Min, other.Min), glm::max(Max, other.Max)};
+}
+
+Bitmap::Bitmap(Vec2i size, Color fill) : _size(size) {
+    if (size.x < 0 || size.y < 0) {
+        Raise("A picture cannot be {} by {} pixels", size.x, size.y);
+    }
+    _pixels.assign(offset(0, size.y), Pixel::From(fill));
+}
+
+void Bitmap::Fill(Color color) {
+    std::ranges::fill(_pixels, Pixel::From(color));
+}
+
+void Bitmap::Paste(const Bitmap& source, Vec2i corner) {
+    const PixelRect area = Area().Intersection({corner, corner + source.Size()});
+    if (area.IsEmpty()) {
+        return;
+    }
+    for (int y = area.Min.y; y < area.Max.y; ++y) {
+        const Pixel* row = &source._pixels[source.offset(area.Min.x - corner.x, y - corner.y)];
+        std::copy_n(row, area.Size().x, &At(area.Min.x, y));
+    }
+}
+
+} // namespace Engine
