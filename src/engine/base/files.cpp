@@ -2,29 +2,41 @@
 
 #include "engine/base/error.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace Engine {
 namespace {
 
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+constexpr mode_t ReadWriteMode = 0666;
 
-File open(const std::filesystem::path& path, const char* mode) {
-    return {std::fopen(path.c_str(), mode), std::fclose};
+void require(bool succeeded, std::string_view step, const std::filesystem::path& path) {
+    if (!succeeded) {
+        Raise("Cannot {} {}: {}", step, path.string(), std::strerror(errno));
+    }
 }
 
-bool writeToDisk(const std::filesystem::path& path, std::string_view content) {
-    const File file = open(path, "wb");
-    return file && std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-}
+/// An open file that is closed, and removed unless it has been renamed, when this goes.
+struct TemporaryFile {
+    std::filesystem::path Path;
+    int Descriptor = -1;
+
+    ~TemporaryFile() {
+        if (Descriptor >= 0) {
+            ::close(Descriptor);
+        }
+        ::unlink(Path.c_str());
+    }
+};
 
 } // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    const File file = open(path, "rb");
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!file) {
         return std::nullopt;
     }
@@ -36,15 +48,38 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return std::ferror(file.get()) ? std::nullopt : std::optional(std::move(content));
 }
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
+int FileCalls::Create(const std::filesystem::path& path) const {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ReadWriteMode);
+}
+
+std::ptrdiff_t FileCalls::Write(int file, std::string_view bytes) const {
+    return ::write(file, bytes.data(), bytes.size());
+}
+
+int FileCalls::Flush(int file) const {
+    return ::fsync(file);
+}
+
+int FileCalls::Rename(const std::filesystem::path& from, const std::filesystem::path& to) const {
+    return std::rename(from.c_str(), to.c_str());
+}
+
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view content, const FileCalls& calls) {
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
-    const std::filesystem::path draft = path.string() + ".tmp";
-    if (!writeToDisk(draft, content) || std::rename(draft.c_str(), path.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        std::filesystem::remove(draft, ignored);
-        Raise("Cannot write {}: {}", path.string(), reason);
+    TemporaryFile file{.Path = path.string() + ".tmp"};
+    file.Descriptor = calls.Create(file.Path);
+    require(file.Descriptor >= 0, "create", file.Path);
+    while (!content.empty()) {
+        const std::ptrdiff_t written = calls.Write(file.Descriptor, content);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        require(written > 0, "write", file.Path);
+        content.remove_prefix(static_cast<std::size_t>(written));
     }
+    require(calls.Flush(file.Descriptor) == 0, "flush", file.Path);
+    require(calls.Rename(file.Path, path) == 0, "rename", file.Path);
 }
 
 } // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/level/freward_type.h"
+#include "core/save/save_record.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Pellbrook {
+namespace SaveData {
+
+/// The player's progress.
+class PlayerData : public SaveRecord<PlayerData> {
+public:
+    static constexpr const char* DataName = "player_data";
+    static constexpr const char* ClassName = "Pellbrook.SaveData.PlayerData";
+
+    std::int32_t CurrentDay = 1;
+    std::int32_t CoinCount = 0;
+    std::int32_t UpgradeEquipmentLevel = 1;
+    std::int32_t UpgradeStaffLevel = 1;
+    std::int32_t UpgradeAttractingLevel = 1;
+    std::vector<FReward::FRewardType> UnlockedFRewards; ///< In the order in which they were accepted.
+    std::int64_t InstallTime = 0; ///< Unix time of the first start in milliseconds; 0 until it is set.
+
+    /// Changes the balance, which stops at the limits of its 32 bits. Does not save.
+    void AddCoins(std::int64_t amount);
+
+    /// Records the present time unless an install time is already set. Does not save.
+    void SetInstallTime();
+
+    /// A stored day or level below 1 counts as 1.
+    void OnLoaded();
+
+    void VisitStoredFields(auto visit) {
+        visit("CurrentDay", CurrentDay);
+        visit("CoinCount", CoinCount);
+        visit("UpgradeEquipmentLevel", UpgradeEquipmentLevel);
+        visit("UpgradeStaffLevel", UpgradeStaffLevel);
+        visit("UpgradeAttractingLevel", UpgradeAttractingLevel);
+        visit("UnlockedFRewards", UnlockedFRewards);
+        visit("InstallTime", InstallTime);
+    }
+};
+
+} // namespace SaveData
+
+using SaveData::PlayerData;
+
+} // namespace Pellbrook
