@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/level/level_data_base.h"
+
+namespace Pellbrook {
+
+/// The kinds of level that the game has, and their records in "Levels/". A record's field "Type" names its class.
+class LevelCatalogue {
+public:
+    /// Registers the template "Levels/" + `name`, whose root carries a `Controller`, and the record class that it
+    /// plays.
+    template <class Controller, class Data>
+    static void Add(const std::string& name, ObjectTemplate::Describe describe) {
+        RegisterTemplate("Levels/" + name, std::move(describe));
+        LevelCatalogue& catalogue = Service<LevelCatalogue>();
+        catalogue._kinds[name] = {ReadableTypeName(typeid(Controller)), ReadableTypeName(typeid(Data))};
+        catalogue._recordTypes[ReadableTypeName(typeid(Data))] = [] { return std::make_shared<Data>(); };
+    }
+
+    /// The record of that name, loaded once; null when there is no such file.
+    static LevelDataPtr Find(const std::string& name);
+
+    /// Makes a record from its file's content.
+    static LevelDataPtr Read(const RecordValue& file, const std::string& name);
+
+    /// The names of all records, sorted.
+    static std::vector<std::string> RecordNames();
+
+    /// The class of the controller that plays `record`, without its namespace.
+    static std::string ControllerNameOf(const LevelDataBase& record);
+
+private:
+    struct Kind {
+        std::string Controller;
+        std::string RecordType;
+    };
+
+    std::map<std::string, Kind> _kinds;
+    std::map<std::string, std::function<std::shared_ptr<LevelDataBase>()>> _recordTypes;
+    std::map<std::string, LevelDataPtr> _loaded;
+};
+
+} // namespace Pellbrook

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "core/game.h"
+
+#include <set>
+
+namespace Pellbrook {
+
+class RecordReader;
+
+/// One value in a record file. Whatever is wrong with it raises a `ContentError` with the path, the field and the
+/// reason.
+class RecordValue {
+public:
+    /// The whole of a file in the content directory; nothing when there is no such file.
+    static std::optional<RecordValue> Load(const std::string& relativePath);
+    static RecordValue Parse(std::string_view json, std::string path);
+
+    bool IsNull() const;
+    [[noreturn]] void Refuse(std::string_view reason) const;
+
+    void ReadInto(bool& field) const;
+    void ReadInto(int& field) const;
+    void ReadInto(float& field) const;
+    void ReadInto(std::string& field) const;
+    /// Vectors are lists of numbers.
+    void ReadInto(Vec2& field) const;
+    void ReadInto(Vec3& field) const;
+    /// "#RRGGBB".
+    void ReadInto(Color& field) const;
+    /// A key of the asset catalogue.
+    void ReadInto(ObjectTemplate& field) const;
+
+    /// An enumerator's name.
+    template <class E>
+        requires std::is_enum_v<E>
+    void ReadInto(E& field) const {
+        const auto name = As<std::string>();
+        const std::optional<E> value = ParseEnum<E>(name);
+        if (!value) {
+            Refuse(fmt::format("\"{}\" is no {}", name, ReadableTypeName(typeid(E))));
+        }
+        field = *value;
+    }
+
+    template <class T>
+    void ReadInto(std::vector<T>& field) const {
+        field.clear();
+        for (const RecordValue& item : items()) {
+            field.push_back(item.As<T>());
+        }
+    }
+
+    template <class T>
+    void ReadInto(std::optional<T>& field) const {
+        field = IsNull() ? std::nullopt : std::optional(As<T>());
+    }
+
+    /// A nested record: anything with `void Read(RecordReader&)`.
+    template <class T>
+        requires requires(T& record, RecordReader& reader) { record.Read(reader); }
+    void ReadInto(T& field) const;
+
+    template <class T>
+    T As() const {
+        T value{};
+        ReadInto(value);
+        return value;
+    }
+
+private:
+    friend class RecordReader;
+    struct Node;
+
+    RecordValue(std::shared_ptr<const Node> node, std::string path, std::string field);
+    std::vector<RecordValue> items() const;
+    std::map<std::string, RecordValue> members() const;
+    std::vector<float> numbers(std::size_t count) const;
+
+    std::shared_ptr<const Node> _node;
+    std::string _path;
+    std::string _field;
+};
+
+/// The fields of one record. A field that nobody asks for is refused by `Finish`.
+class RecordReader {
+public:
+    explicit RecordReader(RecordValue record);
+
+    template <class T>
+    void Required(const std::string& name, T& field) {
+        Field(name).ReadInto(field);
+    }
+
+    /// Leaves `field` at its default when the record does not have it.
+    template <class T>
+    void Optional(const std::string& name, T& field) {
+        if (Has(name)) {
+            Required(name, field);
+        }
+    }
+
+    bool Has(const std::string& name) const { return _members.contains(name); }
+    const RecordValue& Field(const std::string& name);
+
+    /// Refuses the record, for the field `name`, unless `isSound`.
+    void Check(bool isSound, const std::string& name, std::string_view reason) const;
+
+    void Finish() const;
+
+private:
+    RecordValue _record;
+    std::map<std::string, RecordValue> _members;
+    std::set<std::string> _asked;
+};
+
+template <class T>
+    requires requires(T& record, RecordReader& reader) { record.Read(reader); }
+void RecordValue::ReadInto(T& field) const {
+    RecordReader reader(*this);
+    field.Read(reader);
+    reader.Finish();
+}
+
+} // namespace Pellbrook
