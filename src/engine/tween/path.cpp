@@ -1,0 +1,81 @@
+#include "engine/tween/path.h"
+
+#include "engine/base/error.h"
+#include "engine/math/scalar.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+constexpr int StepsPerCurvedLeg = 20;
+
+} // namespace
+
+Path::Path(std::vector<Vec3> waypoints, PathShape shape)
+    : _waypoints(std::move(waypoints)),
+      _shape(shape),
+      _stepsPerLeg(shape == PathShape::Curved ? StepsPerCurvedLeg : 1),
+      _distances{0} {
+    if (_waypoints.empty()) {
+        Raise("A path needs a waypoint");
+    }
+    Vec3 previous = _waypoints.front();
+    for (std::size_t leg = 0; leg + 1 < _waypoints.size(); ++leg) {
+        for (int step = 1; step <= _stepsPerLeg; ++step) {
+            const Vec3 point = pointOf({leg, static_cast<float>(step) / static_cast<float>(_stepsPerLeg)});
+            _distances.push_back(Length() + glm::distance(previous, point));
+            previous = point;
+        }
+    }
+}
+
+float Path::DistanceTo(int waypoint) const {
+    return _distances.at(static_cast<std::size_t>(waypoint) * _stepsPerLeg);
+}
+
+Vec3 Path::PointAt(float distance) const {
+    return distance < Length() && Length() > 0 ? pointOf(placeAt(distance)) : _waypoints.back();
+}
+
+Vec3 Path::DirectionAt(float distance) const {
+    if (Length() == 0) {
+        return Vec3(0);
+    }
+    const auto [leg, t] = placeAt(distance);
+    const auto [chord, leaving, arriving] = shapeOf(leg);
+    const float rest = 1 - t;
+    return Normalized(chord * (6 * t * rest) + leaving * (rest * (1 - 3 * t)) + arriving * (t * (3 * t - 2)));
+}
+
+/// Never a place on a leg without length, which has no direction.
+Path::Place Path::placeAt(float distance) const {
+    const auto end = distance < Length() ? std::ranges::upper_bound(_distances, std::max(distance, 0.0f))
+                                         : std::ranges::lower_bound(_distances, Length());
+    const auto step = static_cast<std::size_t>(end - _distances.begin()) - 1;
+    const float steps = static_cast<float>(step % _stepsPerLeg) + InverseLerp(_distances[step], *end, distance);
+    return {step / _stepsPerLeg, steps / static_cast<float>(_stepsPerLeg)};
+}
+
+Vec3 Path::pointOf(Place place) const {
+    const auto [chord, leaving, arriving] = shapeOf(place.Leg);
+    const float t = place.T;
+    const float rest = 1 - t;
+    return _waypoints[place.Leg] + chord * SmoothStep(0, 1, t) + (leaving * rest - arriving * t) * (t * rest);
+}
+
+Path::LegShape Path::shapeOf(std::size_t leg) const {
+    const Vec3 from = _waypoints[leg];
+    const Vec3 to = _waypoints[leg + 1];
+    const Vec3 chord = to - from;
+    if (_shape == PathShape::Straight) {
+        return {chord, chord, chord};
+    }
+    // Tangents as long as the leg itself keep a short leg next to a long one from looping.
+    const Vec3 before = _waypoints[leg == 0 ? leg : leg - 1];
+    const Vec3 after = _waypoints[std::min(leg + 2, _waypoints.size() - 1)];
+    const float length = glm::length(chord);
+    return {chord, Normalized(to - before) * length, Normalized(after - from) * length};
+}
+
+} // namespace Engine
