@@ -14,6 +14,16 @@ Color Pixel::ToColor() const {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
+void Pixel::Cover(Color color) {
+    if (color.a >= 1 || a == 0) {
+        *this = From(color);
+        return;
+    }
+    const Color below = ToColor();
+    const float alpha = color.a + below.a * (1 - color.a);
+    *this = From(Lerp(below, color, color.a / alpha).WithAlpha(alpha));
+}
+
 PixelRect PixelRect::Intersection(const PixelRect& other) const {
     return {glm::max(Min, other.Min), glm::min(Max, other.Max)};
 }

@@ -21,6 +21,8 @@ struct Pixel {
 
     static Pixel From(Color color);
     Color ToColor() const;
+    /// Lays a colour over this one, as far as its alpha says.
+    void Cover(Color color);
     bool operator==(const Pixel&) const = default;
 };
 

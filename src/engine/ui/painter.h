@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+#include "engine/ui/shape.h"
+
+#include <functional>
+
+namespace Engine {
+
+/// The colour at each point of a picture.
+using Paint = std::function<Color(Vec2)>;
+
+/// Runs from one colour to another between two heights, and keeps the nearer one beyond them.
+Paint VerticalGradient(float bottomY, Color bottom, float topY, Color top);
+
+/// Runs from one colour to another between two distances from the origin.
+Paint RadialGradient(float innerRadius, Color inner, float outerRadius, Color outer);
+
+/// Fills shapes on a picture with smooth edges, later ones over earlier ones.
+class Painter {
+public:
+    /// A clear picture of `area`, which is given in the units of the shapes.
+    explicit Painter(const Rect& area, float pixelsPerUnit = 1);
+
+    /// `blur` is the width over which the edge fades out.
+    void Fill(const Shape& shape, Color color, float blur = 0);
+    void Fill(const Shape& shape, const Paint& paint, float blur = 0);
+
+    /// Fills the shape on top of a rim of the given width.
+    void FillOutlined(const Shape& shape, const Paint& paint, float rimWidth, Color rim);
+    void FillOutlined(const Shape& shape, Color color, float rimWidth, Color rim);
+
+    Bitmap Finish() && { return std::move(_picture); }
+
+private:
+    Vec2 _origin;
+    float _pixelSize;
+    Bitmap _picture;
+};
+
+} // namespace Engine
