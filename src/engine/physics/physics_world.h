@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/physics/listeners.h"
+
+namespace Engine {
+
+class Component;
+class Dynamics;
+
+struct ColliderEntry {
+    Ref<Engine::Collider> Collider;
+    Ref<RigidBody> Body; ///< May be empty.
+};
+
+/// Runs the physics steps of one application. Without a trigger listener or a free rigid body it does nothing.
+class PhysicsWorld : public Owner {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+private:
+    friend class TriggerListener;
+
+    /// One collider inside another, as one listener sees it.
+    struct Meeting {
+        Ref<Component> Listener;
+        Ref<Collider> Own;
+        Ref<Collider> Other;
+
+        bool operator==(const Meeting&) const = default;
+    };
+
+    void step();
+    const std::vector<ColliderEntry>& colliders();
+    void findMeetings(Component& listener, std::vector<Meeting>& meetings);
+    void reportMeetings();
+
+    std::vector<TriggerListener*> _listeners;
+    std::vector<Meeting> _meetings;
+    std::vector<ColliderEntry> _colliders;
+    std::uint64_t _collidersVersion = 0;
+    std::unique_ptr<Dynamics> _dynamics;
+};
+
+} // namespace Engine
