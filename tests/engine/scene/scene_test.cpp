@@ -1,0 +1,147 @@
+#include "engine/scene/object_template.h"
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+struct RecorderFields {
+    std::vector<std::string>* Events = nullptr;
+    std::function<void(Component&)> EachUpdate;
+};
+
+class Recorder : public Authored<RecorderFields> {
+    void note(const std::string& event) const { Events->push_back(Object()->Name + " " + event); }
+
+    void OnCreate() override { note("create"); }
+    void OnEnable() override { note("enable"); }
+    void OnFirstFrame() override { note("first"); }
+    void OnDisable() override { note("disable"); }
+    void OnDestroy() override { note("destroy"); }
+    void OnUpdate() override {
+        if (EachUpdate) {
+            EachUpdate(*this);
+        }
+        note("update");
+    }
+};
+
+struct INamed {
+    virtual ~INamed() = default;
+    virtual std::string Name() const = 0;
+};
+
+struct Label : Component, INamed {
+    std::string Name() const override { return Object()->Name; }
+};
+
+struct LinksFields {
+    ObjectRef Inside;
+    ObjectRef Outside;
+    std::vector<Ref<INamed>> Labels;
+};
+
+struct Links : Authored<LinksFields> {};
+
+struct SceneTest : EngineTest {
+    ~SceneTest() override { App.reset(); }
+
+    ObjectRef MakeRecorded(const std::string& name, std::function<void(Component&)> eachUpdate = {}) {
+        const ObjectRef object = SceneObject::Create(name);
+        object->Add<Recorder>({&Events, std::move(eachUpdate)});
+        return object;
+    }
+
+    std::vector<std::string> TakeEvents() { return std::exchange(Events, {}); }
+
+    std::vector<std::string> Events;
+};
+
+TEST_F(SceneTest, LifeCycleFollowsInstantiationActivationAndDestruction) {
+    const ObjectRef root = ObjectTemplate("Root", [this](Builder builder) {
+                               builder.Add<Recorder>({&Events});
+                               builder.Child("Shown").Add<Recorder>({&Events});
+                               builder.Child("Hidden").Inactive().Add<Recorder>({&Events});
+                               EXPECT_THAT(Events, IsEmpty());
+                           }).Instantiate();
+    EXPECT_THAT(TakeEvents(), ElementsAre("Shown create", "Root create", "Shown enable", "Root enable"));
+    RunFrames();
+    EXPECT_THAT(TakeEvents(), ElementsAre("Shown first", "Root first", "Shown update", "Root update"));
+
+    root->Find("Shown")->SetActive(false);
+    root->Find("Hidden")->SetActive(true);
+    root->Destroy();
+    RunFrames();
+    EXPECT_THAT(TakeEvents(), ElementsAre("Shown disable", "Hidden create", "Hidden enable", "Hidden first",
+                                          "Root update", "Hidden update", "Root disable", "Root destroy",
+                                          "Shown destroy", "Hidden disable", "Hidden destroy"));
+    EXPECT_EQ(Scene::ObjectCount(), 0);
+}
+
+TEST_F(SceneTest, AnObjectMayDestroyItselfInItsOwnCallback) {
+    const ObjectRef object = MakeRecorded("A", [](Component& self) { self.Object()->Destroy(); });
+    RunFrames(2);
+    EXPECT_THAT(Events, ElementsAre("A create", "A enable", "A first", "A update", "A disable", "A destroy"));
+    EXPECT_FALSE(object);
+}
+
+TEST_F(SceneTest, ADeadHandleStaysDeadAndRaisesOnlyInTheCallbackThatFollowsIt) {
+    const ObjectRef gone = SceneObject::Create("Gone");
+    gone->Destroy();
+    RunFrames();
+    MakeRecorded("Careless", [gone](Component&) { gone->SetActive(false); });
+    MakeRecorded("Next");
+    RunFrames();
+    EXPECT_FALSE(gone);
+    EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("SceneObject that has been destroyed")));
+    EXPECT_EQ(Events.back(), "Next update");
+}
+
+TEST_F(SceneTest, AChildThatIsMovedAwayInTimeSurvivesItsParentAndKeepsItsPlace) {
+    const ObjectRef parent = Builder(SceneObject::Create("Parent")).At({1, 2, 3}).Turned({0, 90, 0}).Scaled(2);
+    const ObjectRef child = Builder(parent).Child("Child").At({0, 0, 1});
+    parent->Destroy();
+    EXPECT_TRUE(child->IsBeingDestroyed());
+    child->SetParent(nullptr);
+    RunFrames();
+    ASSERT_TRUE(child);
+    EXPECT_LT(glm::distance(child->Position(), Vec3(3, 2, 3)), 1e-5f);
+    EXPECT_LT(glm::distance(child->LocalScale(), Vec3(2)), 1e-5f);
+    EXPECT_NEAR(child->Euler().y, 90, 1e-3f);
+}
+
+TEST_F(SceneTest, ACopyPointsIntoItselfAndSharesWhatIsOutside) {
+    const ObjectRef outside = SceneObject::Create("Outside");
+    const Builder original = Builder(SceneObject::Create("Original")).Inactive();
+    const Builder part = original.Child("Part");
+    original.Add<Links>({.Inside = part, .Outside = outside, .Labels = {part.Add<Label>()}});
+
+    const ObjectRef copy = original->Copy(part);
+    copy->Find("Part")->Name = "Copied part";
+    const Ref<Links> links = copy->Get<Links>();
+    EXPECT_FALSE(copy->IsActive());
+    EXPECT_EQ(links->Inside, copy->Child(0));
+    EXPECT_EQ(links->Inside->ChildCount(), 0);
+    EXPECT_EQ(links->Outside, outside);
+    EXPECT_EQ(links->Labels.at(0)->Name(), "Copied part");
+}
+
+TEST_F(SceneTest, ALoadWaitsForTheEndOfTheFrameAndSparesMarkedRoots) {
+    RegisterTemplate("Scenes/Next", [](Builder root) { root.Child("Thing"); });
+    const ObjectRef old = SceneObject::Create("Old");
+    const ObjectRef kept = SceneObject::Create("Kept");
+    kept->KeepAcrossScenes();
+    Scene::Load("Next");
+    EXPECT_TRUE(old);
+    RunFrames();
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(Scene::Roots().back()->Find("Thing"));
+}
+
+} // namespace
+} // namespace Engine
