@@ -1,0 +1,160 @@
+#include "engine/animation/clip_mixer.h"
+
+#include "engine/runtime/frame.h"
+
+namespace Engine {
+namespace {
+
+/// Sums of frame steps fall a little short of round numbers; without this a clip would take one frame too many.
+constexpr double TimeTolerance = 1e-5;
+
+void moveOn(Detail::PlaybackState& state, float seconds) {
+    state.NormalizedTime += static_cast<double>(seconds) * state.Speed / state.Source->Length;
+    if (!state.Source->IsLooping && state.NormalizedTime >= 1 - TimeTolerance) {
+        state.NormalizedTime = 1;
+    }
+}
+
+/// Whether a time, or its repetition in a later pass, lies in (from, to]. The very start counts as passed.
+bool isPassed(double time, double from, double to, bool repeats) {
+    if (time <= 0 && from == 0) {
+        return to > 0;
+    }
+    const double next = repeats ? time + std::max(std::floor(from - time) + 1, 0.0) : time;
+    return next > from && next <= to;
+}
+
+} // namespace
+
+Playback ClipMixer::PlaybackOf(const ClipPtr& clip) const {
+    return Playback(find(clip));
+}
+
+void ClipMixer::Stop() {
+    for (const State& state : _playbacks) {
+        state->Stop();
+    }
+    _current = nullptr;
+}
+
+void ClipMixer::Stop(const ClipPtr& clip) {
+    if (_current && _current->Source == clip) {
+        Stop();
+    } else if (const State fading = find(clip)) {
+        fading->Stop();
+    }
+}
+
+void ClipMixer::Advance(float seconds) {
+    const State current = _current;
+    if (!current || (current->IsFinished() && current->Weight == 1)) {
+        return;
+    }
+    const double from = current->NormalizedTime;
+    for (const State& state : _showing) {
+        if (state == current || state->Weight > 0) {
+            moveOn(*state, seconds);
+        }
+    }
+    setCurrentWeight(_fadeSeconds > 0 ? current->Weight + seconds / _fadeSeconds : 1);
+    show();
+    raiseEvents(current, from);
+}
+
+Playback ClipMixer::Start(const ClipPtr& clip, float fadeSeconds) {
+    if (!clip) {
+        Raise("\"{}\" was given no clip to play", Object()->Name);
+    }
+    State state = find(clip);
+    if (!state) {
+        state = _playbacks.emplace_back(std::make_shared<Detail::PlaybackState>());
+        state->Player = this;
+        state->Source = clip;
+    }
+    if (_current && _current != state) {
+        _current->IsPlaying = false;
+        _current->Events.clear();
+        ++_current->Run;
+    }
+    const float weight = state->Weight;
+    if (state->IsFinished() || (weight == 0 && !state->IsPlaying)) {
+        state->Stop();
+    }
+    state->IsPlaying = true;
+    if (std::ranges::find(_showing, state) == _showing.end()) {
+        _showing.push_back(state);
+    }
+    _current = state;
+    _fadeSeconds = fadeSeconds;
+    setCurrentWeight(fadeSeconds > 0 ? weight : 1);
+    show();
+    return Playback(state);
+}
+
+float ClipMixer::WeightOf(const ClipPtr& clip) const {
+    const State state = find(clip);
+    return state ? state->Weight : 0;
+}
+
+void ClipMixer::OnCreate() {
+    Frame::On(FramePhase::Clips).Subscribe(this, [this] {
+        if (IsLive()) {
+            Advance(Time::Delta());
+        }
+    });
+}
+
+ClipMixer::State ClipMixer::find(const ClipPtr& clip) const {
+    const auto found = std::ranges::find(_playbacks, clip, &Detail::PlaybackState::Source);
+    return found == _playbacks.end() ? nullptr : *found;
+}
+
+/// The others share the rest in their present proportions. With none to fade from, the current clip takes all.
+void ClipMixer::setCurrentWeight(float weight) {
+    float others = 0;
+    for (const State& state : _showing) {
+        others += state == _current ? 0 : state->Weight;
+    }
+    const bool isAlone = others == 0 || weight >= 1 - TimeTolerance;
+    _current->Weight = isAlone ? 1 : weight;
+    for (const State& state : _showing) {
+        if (state == _current) {
+            continue;
+        }
+        if (isAlone) {
+            state->Stop();
+        } else {
+            state->Weight *= (1 - weight) / others;
+        }
+    }
+}
+
+void ClipMixer::show() {
+    std::vector<ClipLayer> layers;
+    for (const State& state : _showing) {
+        const double passed = state->Source->IsLooping ? std::fmod(state->NormalizedTime, 1) : state->NormalizedTime;
+        layers.push_back({state->Source, static_cast<float>(passed) * state->Source->Length, state->Weight});
+    }
+    std::erase_if(_showing, [this](const State& state) { return state != _current && state->Weight == 0; });
+    if (!_rig) {
+        _rig = Rig::Of(Object());
+    }
+    _rig->Show(layers);
+}
+
+void ClipMixer::raiseEvents(const State& state, double from) {
+    std::vector<Detail::ClipEvent> due;
+    for (const Detail::ClipEvent& event : state->Events) {
+        if (isPassed(event.NormalizedTime, from, state->NormalizedTime, state->Source->IsLooping)) {
+            due.push_back(event);
+        }
+    }
+    const int run = state->Run;
+    for (const Detail::ClipEvent& event : due) {
+        if (state->Run == run && event.Listener && !event.Listener->HasEnded()) {
+            CallFor(event.Listener, event.Callback);
+        }
+    }
+}
+
+} // namespace Engine

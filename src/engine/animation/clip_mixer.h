@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/animation/playback.h"
+#include "engine/animation/rig.h"
+
+namespace Engine {
+
+/// What the clip player and the animator share: one current clip, and those that are fading out. Clips advance only
+/// while the component is live, and a finished clip stops writing, so that others may move what it has moved.
+class ClipMixer : public Component {
+public:
+    /// The playback that was played last; empty after `Stop`.
+    Playback Current() const { return Playback(_current); }
+
+    /// The playback of that clip; empty when it has never been played here.
+    Playback PlaybackOf(const ClipPtr& clip) const;
+    bool IsPlaying(const ClipPtr& clip) const { return PlaybackOf(clip).IsPlaying(); }
+
+    /// Playbacks go back to their start and drop their events. The pose stays as it is.
+    void Stop();
+    void Stop(const ClipPtr& clip);
+
+    /// Moves on by that much game time, shows the pose and raises the events. It is called every frame.
+    virtual void Advance(float seconds);
+
+protected:
+    /// Makes a clip the current one, and shows it at once. One that is under way goes on from where it is; its weight
+    /// rises by 1 every `fadeSeconds`.
+    Playback Start(const ClipPtr& clip, float fadeSeconds);
+
+    /// How much of the pose that clip makes.
+    float WeightOf(const ClipPtr& clip) const;
+
+    void OnCreate() override;
+
+private:
+    using State = std::shared_ptr<Detail::PlaybackState>;
+
+    State find(const ClipPtr& clip) const;
+    void setCurrentWeight(float weight);
+    void show();
+    static void raiseEvents(const State& state, double from);
+
+    std::vector<State> _playbacks;
+    /// Those that have moved something since the last pose in which they had no weight.
+    std::vector<State> _showing;
+    State _current;
+    float _fadeSeconds = 0;
+    Ref<Rig> _rig;
+};
+
+} // namespace Engine

@@ -1,0 +1,152 @@
+#include "engine/animation/rig.h"
+
+#include "engine/math/scalar.h"
+
+namespace Engine {
+namespace {
+
+Vec4 packRotation(Quat rotation) {
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+
+Quat unpackRotation(Vec4 packed) {
+    return glm::normalize(Quat(packed.w, packed.x, packed.y, packed.z));
+}
+
+ObjectRef findTarget(ObjectRef root, std::string_view path) {
+    if (path.empty()) {
+        return root;
+    }
+    if (const ObjectRef exact = root->Find(path)) {
+        return exact;
+    }
+    const std::size_t slash = path.find('/');
+    const ObjectRef first = root->FindDescendant(path.substr(0, slash));
+    return first && slash != std::string_view::npos ? first->Find(path.substr(slash + 1)) : first;
+}
+
+} // namespace
+
+Ref<Rig> Rig::Of(ObjectRef object) {
+    const Ref<Rig> rig = object->Get<Rig>();
+    return rig ? rig : object->Add<Rig>();
+}
+
+void Rig::Show(std::span<const ClipLayer> layers) {
+    // Switching an object on runs its callbacks, which may show another pose in the middle of this one.
+    std::vector<Blend> blends = std::exchange(_spareBlends, {});
+    for (const ClipLayer& layer : layers) {
+        mixIn(layer, blends);
+    }
+    for (std::size_t index = 0; index < blends.size(); ++index) {
+        Blend& blend = blends[index];
+        if (blend.IsKeyed && _slots[index].Target) {
+            const Slot slot = _slots[index];
+            blend.Add(slot.Rest, std::max(1 - blend.Weight, 0.0f), slot.Channel);
+            write(slot, blend.Sum);
+        }
+    }
+    blends.clear();
+    _spareBlends = std::move(blends);
+}
+
+void Rig::Blend::Add(Vec4 value, float weight, ClipChannel channel) {
+    const bool isFarWayRound = channel == ClipChannel::Rotation && glm::dot(Sum, value) < 0;
+    Sum += value * (isFarWayRound ? -weight : weight);
+    Weight += weight;
+}
+
+const Rig::Binding& Rig::bind(const ClipPtr& clip) {
+    const auto known = std::ranges::find(_bindings, clip, &Binding::Source);
+    if (known != _bindings.end()) {
+        return *known;
+    }
+    Binding binding{clip, {}};
+    for (const ClipTrack& track : clip->Tracks) {
+        binding.SlotOfTrack.push_back(slotFor(track));
+    }
+    return _bindings.emplace_back(std::move(binding));
+}
+
+int Rig::slotFor(const ClipTrack& track) {
+    const ClipChannel channel = track.Channel == ClipChannel::Offset ? ClipChannel::Position : track.Channel;
+    Slot slot{findTarget(Object(), track.Target), channel, track.Property, {}};
+    if (!slot.Target) {
+        return NoSlot;
+    }
+    const auto known = std::ranges::find_if(_slots, [&](const Slot& other) {
+        return other.Target == slot.Target && other.Channel == slot.Channel && other.Property == slot.Property;
+    });
+    const auto index = static_cast<int>(known - _slots.begin());
+    if (known == _slots.end()) {
+        slot.Rest = read(slot);
+        _slots.push_back(slot);
+    }
+    return index;
+}
+
+void Rig::mixIn(const ClipLayer& layer, std::vector<Blend>& blends) {
+    const Clip& clip = *layer.Source;
+    const Binding& binding = bind(layer.Source);
+    blends.resize(_slots.size());
+    const float time = clip.IsLooping ? Wrap(layer.Time, clip.Length) : std::min(layer.Time, clip.Length);
+    for (std::size_t index = 0; index < clip.Tracks.size(); ++index) {
+        const int slot = binding.SlotOfTrack[index];
+        if (slot == NoSlot) {
+            continue;
+        }
+        blends[slot].IsKeyed = true;
+        if (layer.Weight > 0) {
+            const ClipTrack& track = clip.Tracks[index];
+            Vec4 value = track.Values.Sample(time, clip.IsLooping);
+            if (track.Channel == ClipChannel::Offset) {
+                value += _slots[slot].Rest;
+            } else if (track.Channel == ClipChannel::Rotation) {
+                value = packRotation(FromEuler(Vec3(value)));
+            }
+            blends[slot].Add(value, layer.Weight, track.Channel);
+        }
+    }
+}
+
+Vec4 Rig::read(const Slot& slot) {
+    SceneObject& target = *slot.Target;
+    switch (slot.Channel) {
+    case ClipChannel::Position:
+    case ClipChannel::Offset:
+        return Pack(target.LocalPosition());
+    case ClipChannel::Rotation:
+        return packRotation(target.LocalRotation());
+    case ClipChannel::Scale:
+        return Pack(target.LocalScale());
+    case ClipChannel::Active:
+        return Pack(target.IsActive());
+    case ClipChannel::Property:
+        return slot.Property->Get(target);
+    }
+    return {};
+}
+
+void Rig::write(const Slot& slot, Vec4 value) {
+    SceneObject& target = *slot.Target;
+    switch (slot.Channel) {
+    case ClipChannel::Position:
+    case ClipChannel::Offset:
+        target.SetLocalPosition(Vec3(value));
+        break;
+    case ClipChannel::Rotation:
+        target.SetLocalRotation(unpackRotation(value));
+        break;
+    case ClipChannel::Scale:
+        target.SetLocalScale(Vec3(value));
+        break;
+    case ClipChannel::Active:
+        target.SetActive(Unpack<bool>(value));
+        break;
+    case ClipChannel::Property:
+        slot.Property->Set(target, value);
+        break;
+    }
+}
+
+} // namespace Engine
