@@ -14,9 +14,9 @@ TimelinePtr MakeTimeline(Timeline timeline) {
         if (std::ranges::any_of(track.Cues, [](const TimelineCue& cue) { return !cue.Source; })) {
             Raise("The timeline track \"{}\" has a cue without a clip", track.Name);
         }
-        std::ranges::stable_sort(track.Cues, {}, &TimelineCue::Start);
+        std::ranges::sort(track.Cues, {}, &TimelineCue::Start);
     }
-    std::ranges::stable_sort(timeline.Markers, {}, &TimelineMarker::Time);
+    std::ranges::sort(timeline.Markers, {}, &TimelineMarker::Time);
     return std::make_shared<const Timeline>(std::move(timeline));
 }
 
