@@ -4,6 +4,9 @@
 
 namespace Engine {
 
+class Material;
+struct Mesh;
+
 /// Describes one object of a template, and converts to its handle. Poses are local.
 ///
 ///     auto hood = car.Child("Hood").At({0, 0.9f, 0.6f}).Shows(HoodMesh());
@@ -24,6 +27,13 @@ public:
     Builder Tagged(std::string tag) const;
     Builder OnLayer(int layer) const;
     Builder Inactive() const;
+
+    /// Adds a mesh renderer. With no material the mesh is lit and opaque.
+    Builder Shows(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material = {}) const;
+    /// One material for each sub-mesh.
+    Builder Shows(std::shared_ptr<const Mesh> mesh, std::vector<std::shared_ptr<Material>> materials) const;
+    /// After `Shows`: for the ground and whatever else has nothing under it to darken.
+    Builder CastsNoShadow() const;
 
     /// Adds a component and gives it.
     template <class T>

@@ -1,0 +1,59 @@
+#include "engine/render/batching/clustered_mesh.h"
+
+#include "engine/base/log.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t ClusterTriangles = 128;
+
+} // namespace
+
+ClusteredMesh::ClusteredMesh(MeshPtr mesh, std::size_t subMesh)
+    : _mesh(std::move(mesh)), _indices(_mesh->SubMesh(subMesh)) {
+    if (_indices.empty()) {
+        return;
+    }
+    const auto [lowest, highest] = std::ranges::minmax(_indices);
+    if (highest >= _mesh->Vertices.size()) {
+        Log::Error("A mesh of {} vertices uses vertex {}, and is not drawn", _mesh->Vertices.size(), highest);
+        return;
+    }
+    _lowestIndex = lowest;
+    _vertices = std::span(_mesh->Vertices).subspan(lowest, highest - lowest + 1);
+
+    const std::size_t triangles = _indices.size() / 3;
+    _trianglePlanes.reserve(triangles);
+    _clusterBounds.resize((triangles + ClusterTriangles - 1) / ClusterTriangles);
+    for (std::size_t triangle = 0; triangle < triangles; ++triangle) {
+        const Vec3 a = _mesh->Vertices[_indices[3 * triangle]].Position;
+        const Vec3 b = _mesh->Vertices[_indices[3 * triangle + 1]].Position;
+        const Vec3 c = _mesh->Vertices[_indices[3 * triangle + 2]].Position;
+        const Vec3 normal = glm::cross(b - a, c - a);
+        _trianglePlanes.emplace_back(normal, -glm::dot(normal, a));
+
+        Bounds& bounds = _clusterBounds[triangle / ClusterTriangles];
+        bounds.Min = glm::min(glm::min(bounds.Min, a), glm::min(b, c));
+        bounds.Max = glm::max(glm::max(bounds.Max, a), glm::max(b, c));
+    }
+}
+
+void ClusteredMesh::AppendFacing(std::size_t cluster, Vec4 eye, std::uint32_t firstVertex,
+                                 std::vector<std::uint32_t>& indices) const {
+    const std::size_t first = cluster * ClusterTriangles;
+    const std::size_t last = std::min(first + ClusterTriangles, _trianglePlanes.size());
+    const std::uint32_t shift = firstVertex - _lowestIndex;
+
+    // Every triangle is written and only the facing ones are kept: a branch here would be mispredicted all the time.
+    std::array<std::uint32_t, 3 * ClusterTriangles> kept;
+    std::size_t count = 0;
+    for (std::size_t triangle = first; triangle < last; ++triangle) {
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            kept[count + corner] = _indices[3 * triangle + corner] + shift;
+        }
+        count += glm::dot(_trianglePlanes[triangle], eye) >= 0 ? 3 : 0;
+    }
+    indices.insert(indices.end(), kept.data(), kept.data() + count);
+}
+
+} // namespace Engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/batching/clustered_mesh.h"
+#include "engine/render/render_frame.h"
+
+namespace Engine {
+
+/// A vertex as the shaders read it: in the world, with the material's tint applied.
+struct WorldVertex {
+    Vec3 Position;
+    Vec3 Normal;
+    Vec4 Tint;   ///< Linear for a lit surface, sRGB for an unlit one.
+    Vec2 Finish; ///< Gloss and self-light.
+    Vec2 Uv;
+};
+
+/// A draw item as the renderer remembers it from frame to frame.
+struct PlacedMesh {
+    /// Where its vertices are kept in the vertex pool.
+    struct Storage {
+        std::uint32_t First = 0;
+        std::size_t Capacity = 0;
+        int PoolGeneration = 0;
+        bool IsCurrent = false;
+    };
+
+    const DrawItem* Item = nullptr; ///< Of the frame being drawn.
+    std::shared_ptr<const ClusteredMesh> Clusters;
+    Mat4 LocalToWorld{1};
+    Color Tint;
+    bool IsLit = true;
+    bool CastsShadow = false;
+    Bounds WorldBounds;
+    std::vector<Bounds> ClusterBounds; ///< In the world.
+    Storage Stored;
+
+    void MoveTo(const Mat4& localToWorld);
+
+    /// What `ClusteredMesh::AppendFacing` needs to pick the triangles seen from a world point or direction.
+    Vec4 LocalEye(Vec4 worldEye) const;
+
+    void AppendVertices(std::vector<WorldVertex>& vertices) const;
+};
+
+/// One cluster, chosen for drawing.
+struct ClusterRef {
+    PlacedMesh* Owner = nullptr;
+    std::size_t Cluster = 0;
+    Vec4 LocalEye;
+
+    void AppendIndices(std::vector<std::uint32_t>& indices) const {
+        Owner->Clusters->AppendFacing(Cluster, LocalEye, Owner->Stored.First, indices);
+    }
+};
+
+} // namespace Engine

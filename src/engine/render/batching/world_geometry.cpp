@@ -1,0 +1,71 @@
+#include "engine/render/batching/world_geometry.h"
+
+namespace Engine {
+namespace {
+
+bool castsShadow(const DrawItem& item) {
+    const MaterialSettings& settings = *item.Settings;
+    return item.CastsShadow && settings.Blend == BlendMode::Opaque && settings.Masking == MaskRole::None &&
+           settings.DepthTest && !settings.Decal && settings.AlphaCutoff == 0;
+}
+
+} // namespace
+
+void WorldGeometry::Update(std::span<const DrawItem> items) {
+    for (PlacedMesh* placed : _meshes) {
+        placed->Item = nullptr;
+    }
+    _meshes.clear();
+    _shadowChanges.clear();
+
+    for (const DrawItem& item : items) {
+        PlacedMesh& placed = _placed[{item.Source, item.SubMesh}];
+        follow(placed, item);
+        _meshes.push_back(&placed);
+    }
+
+    std::erase_if(_placed, [this](const auto& entry) {
+        const bool isGone = entry.second.Item == nullptr;
+        if (isGone) {
+            noteShadowChange(entry.second);
+        }
+        return isGone;
+    });
+    std::erase_if(_clustered, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void WorldGeometry::follow(PlacedMesh& placed, const DrawItem& item) {
+    placed.Item = &item;
+    const bool hasNewShape = !placed.Clusters || placed.Clusters->Shape() != item.Shape;
+    if (hasNewShape || placed.LocalToWorld != item.LocalToWorld || placed.CastsShadow != castsShadow(item)) {
+        noteShadowChange(placed);
+        if (hasNewShape) {
+            placed.Clusters = clustersOf(item);
+        }
+        placed.MoveTo(item.LocalToWorld);
+        placed.CastsShadow = castsShadow(item);
+        placed.Stored.IsCurrent = false;
+        noteShadowChange(placed);
+    }
+    if (placed.Tint != item.Tint || placed.IsLit != item.Settings->Lit) {
+        placed.Tint = item.Tint;
+        placed.IsLit = item.Settings->Lit;
+        placed.Stored.IsCurrent = false;
+    }
+}
+
+void WorldGeometry::noteShadowChange(const PlacedMesh& placed) {
+    if (placed.CastsShadow && !placed.WorldBounds.IsEmpty()) {
+        _shadowChanges.push_back(placed.WorldBounds);
+    }
+}
+
+std::shared_ptr<const ClusteredMesh> WorldGeometry::clustersOf(const DrawItem& item) {
+    auto& clusters = _clustered[{item.Shape.get(), item.SubMesh}];
+    if (!clusters) {
+        clusters = std::make_shared<const ClusteredMesh>(item.Shape, item.SubMesh);
+    }
+    return clusters;
+}
+
+} // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/batching/placed_mesh.h"
+
+#include <unordered_map>
+
+namespace Engine {
+
+/// Remembers the items of the last frame, so that what stands still costs no work in the next.
+class WorldGeometry {
+public:
+    void Update(std::span<const DrawItem> items);
+
+    /// In the order of the items.
+    std::span<PlacedMesh* const> Meshes() const { return _meshes; }
+
+    /// Where a shadow caster came, went or moved in the last update.
+    std::span<const Bounds> ShadowChanges() const { return _shadowChanges; }
+
+private:
+    using Key = std::pair<const void*, std::size_t>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const { return std::hash<const void*>()(key.first) + key.second; }
+    };
+
+    void follow(PlacedMesh& placed, const DrawItem& item);
+    void noteShadowChange(const PlacedMesh& placed);
+    std::shared_ptr<const ClusteredMesh> clustersOf(const DrawItem& item);
+
+    std::unordered_map<Key, PlacedMesh, KeyHash> _placed;
+    std::unordered_map<Key, std::shared_ptr<const ClusteredMesh>, KeyHash> _clustered;
+    std::vector<PlacedMesh*> _meshes;
+    std::vector<Bounds> _shadowChanges;
+};
+
+} // namespace Engine

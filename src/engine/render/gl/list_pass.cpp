@@ -1,0 +1,133 @@
+#include "engine/render/gl/list_pass.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr std::string_view VertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aTint;
+layout(location = 3) in vec4 aOutline;
+layout(location = 4) in vec2 aGrowth; // Dilation and outline width.
+uniform mat4 uToClip;
+out vec2 vUv;
+out vec4 vTint;
+out vec4 vOutline;
+out vec2 vEdges;
+void main() {
+    gl_Position = uToClip * vec4(aPosition, 1.0);
+    vTint = vec4(aTint.rgb * aTint.a, aTint.a);
+    vOutline = vec4(aOutline.rgb * aOutline.a, aOutline.a);
+    vEdges = 0.5 - vec2(aGrowth.x, aGrowth.x + aGrowth.y);
+#ifdef BACKDROP
+    vUv = gl_Position.xy * 0.5 + 0.5;
+#else
+    vUv = aUv;
+#endif
+}
+)";
+
+constexpr std::string_view FragmentShader = R"(
+in vec2 vUv;
+in vec4 vTint;
+in vec4 vOutline;
+in vec2 vEdges;
+uniform sampler2D uPicture;
+out vec4 oColor;
+void main() {
+#if defined(BACKDROP)
+    oColor = vec4(texture(uPicture, vUv).rgb * vTint.rgb + vOutline.rgb * vTint.a, vTint.a);
+#elif defined(DISTANCE_FIELD)
+    float field = texture(uPicture, vUv).a;
+    float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 1e-4);
+    vec2 inside = clamp((field - vEdges) / perPixel + 0.5, 0.0, 1.0);
+    oColor = vTint * inside.x + vOutline * (inside.y - inside.x);
+#elif defined(TEXTURED)
+    oColor = texture(uPicture, vUv) * vTint;
+#else
+    oColor = vTint;
+#endif
+}
+)";
+
+void setScissor(const std::optional<Rect>& scissor, float pixelScale) {
+    Switch(GL_SCISSOR_TEST, scissor.has_value());
+    if (scissor) {
+        constexpr float Widest = 1 << 14;
+        const auto toPixels = [&](Vec2 point) { return Vec2i(glm::clamp(point * pixelScale + 0.5f, 0.0f, Widest)); };
+        const Vec2i corner = toPixels(scissor->Min);
+        const Vec2i size = glm::max(toPixels(scissor->Max) - corner, 0);
+        glScissor(corner.x, corner.y, size.x, size.y);
+    }
+}
+
+} // namespace
+
+ListPass::ListPass(TextureCache& textures) : _textures(textures), _programs(VertexShader, FragmentShader) {
+    glBindVertexArray(_layout.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
+    SetAttribute(0, 3, sizeof(DrawVertex), offsetof(DrawVertex, Position));
+    SetAttribute(1, 2, sizeof(DrawVertex), offsetof(DrawVertex, Uv));
+    SetAttribute(2, 4, sizeof(DrawVertex), offsetof(DrawVertex, Tint));
+    SetAttribute(3, 4, sizeof(DrawVertex), offsetof(DrawVertex, Outline));
+    SetAttribute(4, 2, sizeof(DrawVertex), offsetof(DrawVertex, Dilation));
+}
+
+void ListPass::DrawInWorld(const DrawList& list, const RenderFrame& frame, RenderStats& stats) {
+    upload(list);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.Style.Mode != DrawMode::Backdrop) {
+            drawBatch(batch, frame.View.WorldToClip(), frame.Lists.View(), stats);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void ListPass::DrawOverlay(const DrawQueue& queue, const Target& target, RenderStats& stats) {
+    std::multimap<int, const DrawList*> listsByOrder;
+    for (const DrawQueue::OverlayEntry& entry : queue.OverlayEntries()) {
+        listsByOrder.emplace(entry.Order, &entry.List);
+    }
+    for (const auto& [order, list] : listsByOrder) {
+        _overlay.Append(*list);
+    }
+
+    const Mat4 toClip = ComposeMatrix({-1, -1, 0}, {}, {2.0f / queue.View().ScreenSize, 0});
+    target.Bind();
+    upload(_overlay);
+    for (const DrawList::Batch& batch : _overlay.Batches()) {
+        if (batch.Style.Mode == DrawMode::Backdrop) {
+            _blur.BindBlurred(target, stats);
+        }
+        drawBatch(batch, toClip, queue.View(), stats);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    _overlay.Clear();
+}
+
+void ListPass::upload(const DrawList& list) {
+    glBindVertexArray(_layout.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
+    Stream(GL_ARRAY_BUFFER, list.Vertices());
+    Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+}
+
+void ListPass::drawBatch(const DrawList::Batch& batch, const Mat4& toClip, const DrawView& view, RenderStats& stats) {
+    const DrawStyle& style = batch.Style;
+    const bool isBackdrop = style.Mode == DrawMode::Backdrop;
+    const bool isTextured = style.Picture && !isBackdrop;
+    const Program& program = _programs.Use({{"BACKDROP", isBackdrop},
+                                            {"DISTANCE_FIELD", isTextured && style.Mode == DrawMode::DistanceField},
+                                            {"TEXTURED", isTextured}});
+    program.Set("uToClip", toClip);
+    if (isTextured) {
+        _textures.Bind(style.Picture);
+    }
+    SetBlend(style.Blend);
+    setScissor(style.Scissor, view.PixelScale);
+    glBindVertexArray(_layout.Name());
+    DrawIndexed(batch.FirstIndex, batch.IndexCount, stats);
+}
+
+} // namespace Engine::Gl

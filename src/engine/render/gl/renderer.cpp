@@ -1,0 +1,112 @@
+#include "engine/render/renderer.h"
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/render/batching/scene_plan.h"
+#include "engine/render/gl/list_pass.h"
+#include "engine/render/gl/scene_target.h"
+#include "engine/render/gl/shadow_map.h"
+#include "engine/render/gl/surface_pass.h"
+
+namespace Engine {
+
+struct Renderer::Passes {
+    AntiAliasing Method = AntiAliasing::Multisample;
+    WorldGeometry Geometry;
+    Gl::TextureCache Textures;
+    Gl::VertexPool Pool;
+    Gl::ShadowMap Shadows;
+    Gl::SurfacePass Surfaces{Textures};
+    Gl::ListPass Lists{Textures};
+    std::optional<Gl::SceneTarget> Scene;
+
+    const Gl::Target& Picture() const {
+        if (!Scene) {
+            Raise("Nothing has been drawn yet");
+        }
+        return Scene->Picture();
+    }
+
+    void DrawStep(const ScenePlan& plan, const ScenePlan::Step& step, const RenderFrame& frame, RenderStats& stats) {
+        if (const auto* surfaces = std::get_if<ScenePlan::SurfaceStep>(&step)) {
+            Surfaces.Prepare(*surfaces->Look, frame, Shadows.Region());
+            Pool.Draw(std::span(plan.Clusters).subspan(surfaces->FirstCluster, surfaces->ClusterCount), stats);
+        } else if (const auto* lists = std::get_if<ScenePlan::ListStep>(&step)) {
+            Gl::SurfacePass::ResetState();
+            Gl::Switch(GL_DEPTH_TEST, lists->DepthTest);
+            Lists.DrawInWorld(lists->List, frame, stats);
+        } else {
+            Surfaces.DrawSky(frame, stats);
+        }
+    }
+};
+
+Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetAntiAliasing(AntiAliasing method) {
+    _passes->Method = method;
+}
+
+RenderStats Renderer::Draw(const RenderFrame& frame) {
+    Passes& passes = *_passes;
+    if (!passes.Scene || passes.Picture().Size != frame.Size || passes.Scene->Method() != passes.Method) {
+        passes.Scene.emplace(frame.Size, passes.Method);
+    }
+
+    passes.Geometry.Update(frame.Items);
+    const ShadowPlan shadowPlan = passes.Shadows.Plan(frame, passes.Geometry);
+    const ScenePlan scenePlan = ScenePlan::Make(passes.Geometry, frame);
+    passes.Pool.Store({shadowPlan.Casters, scenePlan.Clusters});
+
+    RenderStats stats;
+    Gl::SurfacePass::ResetState();
+    passes.Shadows.Draw(shadowPlan, passes.Pool, stats);
+    passes.Scene->Begin(frame.Haze);
+    for (const ScenePlan::Step& step : scenePlan.Steps) {
+        passes.DrawStep(scenePlan, step, frame, stats);
+    }
+    Gl::SurfacePass::ResetState();
+    passes.Scene->Resolve(stats);
+    passes.Lists.DrawOverlay(frame.Lists, passes.Picture(), stats);
+    passes.Textures.Sweep();
+
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        Log::Error("The graphics driver reports error {:#x}", error);
+    }
+    return stats;
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+Bitmap Renderer::ReadPicture() {
+    const Gl::Target& source = _passes->Picture();
+    Bitmap picture(source.Size);
+    source.Bind();
+    glReadPixels(0, 0, source.Size.x, source.Size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    for (Pixel& pixel : picture.Pixels()) {
+        pixel.a = std::numeric_limits<std::uint8_t>::max();
+    }
+    return picture;
+}
+
+void Renderer::Present(Vec2i windowSize) {
+    const Gl::Target& source = _passes->Picture();
+    const Vec2i low = (windowSize - source.Size) / 2;
+    const Vec2i high = low + source.Size;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowSize.x, windowSize.y);
+    if (source.Size != windowSize) {
+        glClearColor(BarColor.r, BarColor.g, BarColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Frame.Name());
+    glBlitFramebuffer(0, 0, source.Size.x, source.Size.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+} // namespace Engine

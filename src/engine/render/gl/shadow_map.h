@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/batching/shadow_plan.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/vertex_pool.h"
+
+namespace Engine::Gl {
+
+/// The depth of the scene as the sun sees it. It is kept from frame to frame, and mended where things have moved.
+class ShadowMap {
+public:
+    ShadowMap();
+
+    /// Fits the region to the frame's view and works out what `Draw` must do.
+    ShadowPlan Plan(const RenderFrame& frame, const WorldGeometry& geometry);
+
+    /// Leaves the map bound to `ShadowUnit`.
+    void Draw(const ShadowPlan& plan, VertexPool& pool, RenderStats& stats);
+
+    const ShadowRegion& Region() const { return _region; }
+
+private:
+    void wipe(std::span<const Rect> areas, RenderStats& stats);
+
+    Target _target;
+    Program _program;
+    VertexArray _wipeLayout;
+    Buffer _wipeVertices;
+    ShadowRegion _region;
+};
+
+} // namespace Engine::Gl

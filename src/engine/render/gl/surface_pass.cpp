@@ -1,0 +1,137 @@
+#include "engine/render/gl/surface_pass.h"
+
+#include "engine/math/scalar.h"
+#include "engine/render/gl/shaders.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr std::string_view SkyFragment = R"(
+in vec2 vUv;
+uniform vec3 uCornerRay;
+uniform vec3 uAcross;
+uniform vec3 uUp;
+uniform vec2 uRise; // Where the gradient begins and ends, as the sine of the elevation.
+uniform vec3 uHaze;
+uniform vec3 uZenith;
+out vec4 oColor;
+void main() {
+    float rise = normalize(uCornerRay + uAcross * vUv.x + uUp * vUv.y).y;
+    oColor = vec4(mix(uHaze, uZenith, smoothstep(uRise.x, uRise.y, rise)), 1.0);
+}
+)";
+
+const Vec2 SkyRise{-0.08f, 0.19f};
+constexpr float ThickestFog = 0.8f;
+constexpr float ShadowOffsetTexels = 2.2f;
+constexpr float StrongestBacklightFill = 2;
+
+/// Seen against the sun, upright faces get none of it, and the camera's fill light makes up for that.
+float backlightOf(const RenderFrame& frame) {
+    const Vec3 screenAhead = frame.View.Forward() + frame.View.Rotation * Axis::Up;
+    const Vec2 ahead = Normalized(Vec2(screenAhead.x, screenAhead.z));
+    const Vec2 sun = Normalized(Vec2(frame.TowardsSun.x, frame.TowardsSun.z));
+    return StrongestBacklightFill * SmoothStep(-0.6f, 0.3f, glm::dot(ahead, sun));
+}
+
+void setLight(const Program& program, const RenderFrame& frame, const ShadowRegion& shadows) {
+    const Mat4 clipToTexture = ComposeMatrix(Vec3(0.5f), {}, Vec3(0.5f));
+    program.Set("uWorldToShadow", clipToTexture * shadows.WorldToClip());
+    program.Set("uShadowOffset", shadows.TexelSize() * ShadowOffsetTexels);
+    program.Set("uShadowTexel", 1.0f / ShadowRegion::Resolution);
+    program.Set("uTowardsSun", frame.TowardsSun);
+    program.Set("uSun", frame.Light.Sun);
+    program.Set("uAmbientAbove", frame.Light.AmbientAbove);
+    program.Set("uAmbientBelow", frame.Light.AmbientBelow);
+    program.Set("uCameraFill", frame.Light.CameraFill);
+    program.Set("uBacklight", backlightOf(frame));
+}
+
+void setFog(const Program& program, const RenderFrame& frame, const MaterialSettings& settings) {
+    constexpr float ShallowestFog = 0.01f;
+    const FogRange range = frame.Fog.value_or(FogRange{});
+    const float thickness = frame.Fog && settings.Fogged ? ThickestFog : 0;
+    program.Set("uFog", Vec3(range.Start, 1 / std::max(range.End - range.Start, ShallowestFog), thickness));
+    program.Set("uFogColor", settings.Blend == BlendMode::Additive ? Colors::Black : frame.Haze);
+}
+
+void setMasking(const MaterialSettings& settings) {
+    const GLint bit = 1 << settings.MaskChannel;
+    const bool isMask = settings.Masking == MaskRole::Mask;
+    Switch(GL_STENCIL_TEST, settings.Masking != MaskRole::None);
+    glStencilMask(isMask ? bit : 0);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilFunc(settings.Masking == MaskRole::Revealed ? GL_EQUAL : GL_NOTEQUAL, bit, bit);
+    const GLboolean shows = isMask ? GL_FALSE : GL_TRUE;
+    glColorMask(shows, shows, shows, shows);
+}
+
+void setDepth(const MaterialSettings& settings) {
+    const bool isMask = settings.Masking == MaskRole::Mask;
+    Switch(GL_DEPTH_TEST, settings.DepthTest);
+    glDepthMask(settings.Blend == BlendMode::Opaque && !isMask ? GL_TRUE : GL_FALSE);
+    Switch(GL_POLYGON_OFFSET_FILL, settings.Decal);
+    glPolygonOffset(-1, -4);
+}
+
+} // namespace
+
+SurfacePass::SurfacePass(TextureCache& textures)
+    : _textures(textures),
+      _surfaces(Shaders::SurfaceVertex, Shaders::SurfaceFragment),
+      _sky(Shaders::WholeTarget, SkyFragment) {}
+
+void SurfacePass::Prepare(const DrawItem& look, const RenderFrame& frame, const ShadowRegion& shadows) {
+    const MaterialSettings& settings = *look.Settings;
+    const Program& program = _surfaces.Use({{"LIT", settings.Lit},
+                                            {"TEXTURED", settings.Picture != nullptr},
+                                            {"BLENDED", settings.Blend != BlendMode::Opaque},
+                                            {"CUTOUT", settings.AlphaCutoff > 0},
+                                            {"TWO_SIDED", settings.Lit && settings.TwoSided}});
+    program.Set("uWorldToClip", frame.View.WorldToClip());
+    program.Set("uEye", frame.View.Position);
+    program.Set("uBrightness", look.Brightness);
+    program.Set("uEmission", look.Emission);
+    program.Set("uAlphaCutoff", settings.AlphaCutoff);
+    setFog(program, frame, settings);
+    if (settings.Lit) {
+        setLight(program, frame, shadows);
+    }
+    if (settings.Picture) {
+        _textures.Bind(settings.Picture);
+    }
+    SetBlend(settings.Blend);
+    setDepth(settings);
+    setMasking(settings);
+}
+
+void SurfacePass::DrawSky(const RenderFrame& frame, RenderStats& stats) {
+    const Viewpoint& view = frame.View;
+    const float highestRise = std::max({view.RayThrough({0, 1}).Direction.y, view.RayThrough({0.5f, 1}).Direction.y,
+                                        view.RayThrough({1, 1}).Direction.y, view.Forward().y});
+    if (!frame.Zenith || highestRise < SkyRise.x) {
+        return;
+    }
+    const Vec2 half = view.HalfExtent();
+    const Program& program = _sky.Use();
+    program.Set("uCornerRay", view.Rotation * Vec3(-half, 1));
+    program.Set("uAcross", view.Rotation * Axis::Right * (2 * half.x));
+    program.Set("uUp", view.Rotation * Axis::Up * (2 * half.y));
+    program.Set("uRise", SkyRise);
+    program.Set("uHaze", frame.Haze);
+    program.Set("uZenith", *frame.Zenith);
+    ResetState();
+    glEnable(GL_DEPTH_TEST);
+    DrawWholeTarget(stats);
+}
+
+void SurfacePass::ResetState() {
+    for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_POLYGON_OFFSET_FILL}) {
+        glDisable(capability);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+}
+
+} // namespace Engine::Gl

@@ -1,0 +1,96 @@
+#include "engine/render/gl/vertex_pool.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr std::size_t SmallestPool = 1 << 16;
+constexpr std::size_t LongestUpload = 1 << 13;
+
+} // namespace
+
+VertexPool::VertexPool() {
+    glBindVertexArray(_layout.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
+    SetAttribute(0, 3, sizeof(WorldVertex), offsetof(WorldVertex, Position));
+    SetAttribute(1, 3, sizeof(WorldVertex), offsetof(WorldVertex, Normal));
+    SetAttribute(2, 4, sizeof(WorldVertex), offsetof(WorldVertex, Tint));
+    SetAttribute(3, 2, sizeof(WorldVertex), offsetof(WorldVertex, Finish));
+    SetAttribute(4, 2, sizeof(WorldVertex), offsetof(WorldVertex, Uv));
+}
+
+void VertexPool::Store(std::initializer_list<std::span<const ClusterRef>> clusterLists) {
+    std::vector<PlacedMesh*> meshes;
+    for (const std::span<const ClusterRef> clusters : clusterLists) {
+        for (const ClusterRef& cluster : clusters) {
+            meshes.push_back(cluster.Owner);
+        }
+    }
+    std::ranges::sort(meshes, {}, [](const PlacedMesh* placed) { return placed->Item; });
+    meshes.erase(std::ranges::unique(meshes).begin(), meshes.end());
+
+    std::size_t total = 0;
+    std::size_t homeless = 0;
+    for (const PlacedMesh* placed : meshes) {
+        total += placed->Clusters->Vertices().size();
+        homeless += hasRoom(*placed) ? 0 : placed->Clusters->Vertices().size();
+    }
+
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
+    if (_used + homeless > _capacity) {
+        startOver(total);
+    }
+    for (PlacedMesh* placed : meshes) {
+        write(*placed);
+    }
+    flush();
+}
+
+void VertexPool::Draw(std::span<const ClusterRef> clusters, RenderStats& stats) {
+    _indices.clear();
+    for (const ClusterRef& cluster : clusters) {
+        cluster.AppendIndices(_indices);
+    }
+    glBindVertexArray(_layout.Name());
+    Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    DrawIndexed(0, _indices.size(), stats);
+}
+
+bool VertexPool::hasRoom(const PlacedMesh& placed) const {
+    return placed.Stored.PoolGeneration == _generation && placed.Stored.Capacity >= placed.Clusters->Vertices().size();
+}
+
+/// The room of meshes that are gone is never handed out singly; it all comes back here.
+void VertexPool::startOver(std::size_t vertexCount) {
+    ++_generation;
+    _used = 0;
+    _capacity = std::max(SmallestPool, 2 * vertexCount);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity * sizeof(WorldVertex)), nullptr, GL_DYNAMIC_DRAW);
+}
+
+void VertexPool::write(PlacedMesh& placed) {
+    if (!hasRoom(placed)) {
+        const std::size_t count = placed.Clusters->Vertices().size();
+        placed.Stored = {static_cast<std::uint32_t>(_used), count, _generation};
+        _used += count;
+    }
+    if (placed.Stored.IsCurrent) {
+        return;
+    }
+    if (placed.Stored.First != _pendingFirst + _pending.size() || _pending.size() > LongestUpload) {
+        flush();
+        _pendingFirst = placed.Stored.First;
+    }
+    placed.AppendVertices(_pending);
+    placed.Stored.IsCurrent = true;
+}
+
+void VertexPool::flush() {
+    if (!_pending.empty()) {
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(_pendingFirst * sizeof(WorldVertex)),
+                        static_cast<GLsizeiptr>(_pending.size() * sizeof(WorldVertex)), _pending.data());
+        _pending.clear();
+    }
+}
+
+} // namespace Engine::Gl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/batching/placed_mesh.h"
+#include "engine/render/gl/objects.h"
+
+namespace Engine::Gl {
+
+/// One buffer with the vertices of all meshes, already in the world, so that any number of them make one draw call.
+/// A mesh is written again only after it has moved or changed.
+class VertexPool {
+public:
+    VertexPool();
+
+    /// Makes sure that the meshes of these clusters are in the pool as they are now.
+    void Store(std::initializer_list<std::span<const ClusterRef>> clusterLists);
+
+    /// Draws the clusters in one call, with the program in use.
+    void Draw(std::span<const ClusterRef> clusters, RenderStats& stats);
+
+private:
+    bool hasRoom(const PlacedMesh& placed) const;
+    void startOver(std::size_t vertexCount);
+    void write(PlacedMesh& placed);
+    void flush();
+
+    VertexArray _layout;
+    Buffer _vertexBuffer;
+    Buffer _indexBuffer;
+    std::size_t _capacity = 0;
+    std::size_t _used = 0;
+    int _generation = 1;
+
+    /// Neighbours in the pool are sent together.
+    std::vector<WorldVertex> _pending;
+    std::size_t _pendingFirst = 0;
+    std::vector<std::uint32_t> _indices;
+};
+
+} // namespace Engine::Gl

@@ -1,0 +1,57 @@
+#include "engine/render/render_frame.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/directional_light.h"
+#include "engine/render/draw_source.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sky.h"
+#include "engine/runtime/screen.h"
+#include "engine/scene/owner_scope.h"
+
+namespace Engine {
+namespace {
+
+DrawQueue collectLists(const Viewpoint& view, Vec2i size, Vec2 screenSize) {
+    DrawQueue queue({.Position = view.Position,
+                     .Right = view.Rotation * Axis::Right,
+                     .Up = view.Rotation * Axis::Up,
+                     .Forward = view.Forward(),
+                     .ScreenSize = screenSize,
+                     .PixelScale = static_cast<float>(size.x) / screenSize.x});
+    for (const Ref<DrawSource>& source : std::vector(Roster<DrawSource>::Members())) {
+        CallFor(source.Get(), [&] { source->Draw(queue); });
+    }
+    return queue;
+}
+
+} // namespace
+
+RenderFrame RenderFrame::Capture(Vec2i size, Vec2 screenSize) {
+    const Atmosphere& atmosphere = Service<Atmosphere>();
+    const CameraShot shot = Camera::CurrentShot();
+    RenderFrame frame{.Size = size,
+                      .View = shot.View,
+                      .FocusDistance = shot.FocusDistance,
+                      .TowardsSun = DirectionalLight::TowardsSun(shot.View.Rotation),
+                      .Light = atmosphere.Light,
+                      .Haze = shot.Haze};
+    frame.View.Aspect = screenSize.x / screenSize.y;
+    if (const Ref<Sky> sky = EnabledLast<Sky>()) {
+        frame.Zenith = sky->Zenith();
+    }
+    if (atmosphere.IsFogOn) {
+        frame.Fog = shot.Fog;
+    }
+    frame.Lists = collectLists(frame.View, size, screenSize);
+    frame.Items.reserve(Roster<MeshRenderer>::Members().size());
+    for (const Ref<MeshRenderer>& renderer : Roster<MeshRenderer>::Members()) {
+        renderer->AppendItems(frame.Items);
+    }
+    return frame;
+}
+
+RenderFrame RenderFrame::CaptureScreen() {
+    return Capture(Vec2i(Screen::Viewport().Size()), Screen::Size());
+}
+
+} // namespace Engine

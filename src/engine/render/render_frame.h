@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/mesh/mesh.h"
+#include "engine/render/atmosphere.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/material.h"
+#include "engine/render/viewpoint.h"
+
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+/// One sub-mesh to draw, with its material's properties already resolved.
+struct DrawItem {
+    const void* Source = nullptr; ///< With `SubMesh`, names the item from frame to frame.
+    MeshPtr Shape;
+    std::size_t SubMesh = 0;
+    Mat4 LocalToWorld{1};
+    const MaterialSettings* Settings = nullptr;
+    Color Tint;
+    float Brightness = 1;
+    Vec3 Emission;
+    bool CastsShadow = true;
+};
+
+/// Everything that one picture shows. It borrows from the scene, so it is drawn before the scene runs on.
+struct RenderFrame {
+    Vec2i Size; ///< In real pixels.
+    Viewpoint View;
+    float FocusDistance = 10; ///< Shadows reach somewhat beyond this.
+    Vec3 TowardsSun = Axis::Up;
+    LightColors Light;
+    Color Haze;                  ///< Of the background and the fog.
+    std::optional<Color> Zenith; ///< What the background turns to above the horizon.
+    std::optional<FogRange> Fog;
+    std::vector<DrawItem> Items;
+    DrawQueue Lists{DrawView{}};
+
+    /// What the current camera sees of the running scene, under an overlay `screenSize` screen pixels large.
+    static RenderFrame Capture(Vec2i size, Vec2 screenSize);
+
+    /// The same for the part of the window that shows the screen.
+    static RenderFrame CaptureScreen();
+};
+
+} // namespace Engine
