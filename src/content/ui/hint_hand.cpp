@@ -1,0 +1,162 @@
+#include "content/ui/hint_hand.h"
+
+#include "content/ui/hint_sprites.h"
+#include "content/ui/plate_sprites.h"
+#include "engine/render/camera.h"
+#include "engine/tween/curve.h"
+#include "engine/ui/canvas_group.h"
+
+namespace Pellbrook::Content {
+
+namespace {
+
+constexpr float HandScale = 0.8f;
+constexpr float HandTilt = 24;
+constexpr float RippleSize = 230;
+constexpr float ChargeSize = 170;
+
+/// One round of a gesture. Times are seconds; every value runs from 0 to 1.
+struct Choreography {
+    float Length;
+    Curve Press;
+    Curve Ripple;
+    Curve Travel = {{0, 0}};
+    Curve Charge = {{0, 0}};
+    Curve Opacity = {{0, 1}};
+};
+
+Choreography choreographyOf(Gesture gesture) {
+    const Curve landing{{0.28f, 0}, {0.8f, 1, Ease::OutCubic}};
+    switch (gesture) {
+    case Gesture::Tap:
+        return {
+            .Length = 0.95f, .Press = {{0.1f, 0}, {0.28f, 1, Ease::InQuad}, {0.4f, 1}, {0.75f, 0}}, .Ripple = landing};
+    case Gesture::Hold:
+        return {.Length = 2.1f,
+                .Press = {{0.1f, 0}, {0.28f, 1, Ease::InQuad}, {1.65f, 1}, {1.95f, 0}},
+                .Ripple = landing,
+                .Charge = {{0.3f, 0}, {1.6f, 1, Ease::Linear}, {1.7f, 0, Ease::Step}}};
+    case Gesture::Swipe:
+        return {.Length = 1.35f,
+                .Press = {{0.1f, 0}, {0.28f, 1, Ease::InQuad}, {0.8f, 1}, {1.1f, 0}},
+                .Ripple = landing,
+                .Travel = {{0.35f, 0}, {0.95f, 1, Ease::InOutCubic}},
+                .Opacity = {{0, 0}, {0.12f, 1}, {1.05f, 1}, {1.3f, 0}}};
+    case Gesture::Drag:
+        return {.Length = 2.1f,
+                .Press = {{0.1f, 0}, {0.28f, 1, Ease::InQuad}, {1.6f, 1}, {1.85f, 0}},
+                .Ripple = landing,
+                .Travel = {{0.5f, 0}, {1.45f, 1, Ease::InOutSine}},
+                .Opacity = {{0, 0}, {0.12f, 1}, {1.8f, 1}, {2.05f, 0}}};
+    case Gesture::Rub:
+        break;
+    }
+    return {.Length = 1.5f, .Press = {{0, 1}}, .Ripple = {{0, 0}}, .Travel = {{0, 0}, {0.75f, 1}, {1.5f, 0}}};
+}
+
+struct GestureActorFields {
+    Choreography _dance;
+    Spot _from;
+    Spot _to;
+    Ref<CanvasGroup> _finger;
+    ObjectRef _hand;
+    Ref<Image> _contact;
+    Ref<Image> _ripple;
+    Ref<Image> _charge;
+    Ref<RectTransform> _arrow; ///< None for a gesture that stays in one place.
+};
+
+/// Plays a choreography between two spots, which may move meanwhile.
+class GestureActor : public Authored<GestureActorFields> {
+protected:
+    void OnEnable() override {
+        _time = 0;
+        pose();
+    }
+
+private:
+    void OnLateUpdate() override {
+        _time = Wrap(_time + Time::UnscaledDelta(), _dance.Length);
+        pose();
+    }
+
+    Vec2 locate(const Spot& spot) const {
+        const Ref<Camera> camera = Camera::Current();
+        if (!spot.Over) {
+            return spot.Offset;
+        }
+        const Ref<Canvas> canvas = spot.Over->GetInParents<Canvas>();
+        const bool isOnScreen = !camera || (canvas && !canvas->IsInWorld());
+        const Vec2 seen = isOnScreen ? spot.Over->Position() : camera->WorldToScreen(spot.Over->Position());
+        return Vec2(Object()->ToLocal({seen, 0})) + spot.Offset;
+    }
+
+    void pose() {
+        const Vec2 from = locate(_from);
+        const Vec2 to = locate(_to);
+        _finger->Object()->SetLocalPosition({Lerp(from, to, _dance.Travel.Evaluate(_time)), 0});
+        _finger->SetAlpha(_dance.Opacity.Evaluate(_time));
+        poseHand(_dance.Press.Evaluate(_time));
+        poseRipple(_dance.Ripple.Evaluate(_time), from);
+        _charge->SetFillAmount(_dance.Charge.Evaluate(_time));
+        if (_arrow) {
+            poseArrow(from, to);
+        }
+    }
+
+    void poseHand(float press) {
+        const Vec3 hovering(26, -34, 0);
+        _hand->SetLocalPosition(hovering * (1 - press));
+        _hand->SetLocalScale(HandScale * Lerp(1.12f, 0.96f, press));
+        _hand->SetLocalEuler({0, 0, HandTilt + 7 * press});
+        _contact->Object()->SetLocalScale(SmoothStep(0.6f, 1, press));
+    }
+
+    void poseRipple(float spread, Vec2 place) {
+        _ripple->Object()->SetLocalPosition({place, 0});
+        _ripple->Object()->SetLocalScale(Lerp(0.3f, 1.0f, spread));
+        _ripple->SetAlpha(spread > 0 ? 1 - spread * spread : 0);
+    }
+
+    void poseArrow(Vec2 from, Vec2 to) {
+        const Vec2 way = to - from;
+        _arrow->SetSizeDelta({glm::length(way) + _arrow->SizeDelta().y / 2, _arrow->SizeDelta().y});
+        _arrow->Object()->SetLocalPosition({from + way / 2.0f, 0});
+        _arrow->Object()->SetLocalEuler({0, 0, Degrees(std::atan2(way.y, way.x))});
+    }
+
+    float _time = 0;
+};
+
+} // namespace
+
+UiBuilder HintHand(UiBuilder parent, Gesture gesture, const Spot& from, const Spot& to) {
+    const UiBuilder figure = parent.Child("Figure").Place({0, 0}, {0, 0});
+    Ref<RectTransform> arrow;
+    if (gesture != Gesture::Tap && gesture != Gesture::Hold) {
+        const SpritePtr sprite = Sprites::Arrow(gesture == Gesture::Rub);
+        arrow = figure.Child("Arrow").Place({0, 0}, sprite->Size()).Shows(sprite);
+    }
+    const auto ripple = figure.Child("Ripple").Place({0, 0}, Vec2(RippleSize)).Shows(Sprites::Ring());
+
+    const auto finger = figure.Child("Finger").Place({0, 0}, {0, 0}).With<CanvasGroup>();
+    const auto contact =
+        finger.Child("Contact").Place({0, 0}, Vec2(112)).Shows(Sprites::Disc(), Colors::White.WithAlpha(0.6f));
+    if (gesture == Gesture::Hold) {
+        finger.Child("Groove").Place({0, 0}, Vec2(ChargeSize)).Shows(Sprites::Ring(), UiColors::Ink.WithAlpha(0.55f));
+    }
+    const auto charge = finger.Child("Charge").Place({0, 0}, Vec2(ChargeSize)).Shows(Sprites::Ring(), Hues::Orange.Top);
+    const auto hand = finger.Child("Hand").Pivot(Sprites::FingerTip).Place({0, 0}, Sprites::Hand()->Size());
+
+    return figure.With<GestureActor>({._dance = choreographyOf(gesture),
+                                      ._from = from,
+                                      ._to = to,
+                                      ._finger = finger,
+                                      ._hand = hand.Shows(Sprites::Hand()),
+                                      ._contact = contact,
+                                      ._ripple = ripple,
+                                      ._charge = charge.Filled({.Kind = FillKind::Radial}, 0),
+                                      ._arrow = arrow});
+}
+
+} // namespace Pellbrook::Content

@@ -1,0 +1,66 @@
+#include "content/ui/hint_sprites.h"
+
+#include "content/ui/sprite_cache.h"
+
+namespace Pellbrook::Content::Sprites {
+
+namespace {
+
+constexpr Color GloveShade = Color::Hex(0xCBD4F2);
+constexpr float GloveRim = 7.5f;
+
+Shape glove() {
+    const Shape index = Shape::Capsule({-36, 136}, {-34, 10}, 28);
+    const Shape middle = Shape::Capsule({17, 44}, {15, -10}, 26);
+    const Shape ring = Shape::Capsule({64, 32}, {60, -20}, 25);
+    const Shape little = Shape::Capsule({106, 12}, {100, -34}, 23);
+    const Shape palm = Shape::RoundedBox({{-62, -122}, {123, 20}}, 68);
+    const Shape thumb = Shape::Capsule({-104, -6}, {-44, -76}, 27);
+    return (index | middle | ring | little).Melted(palm, 6).Melted(thumb, 10);
+}
+
+Shape creases() {
+    constexpr float Width = 3.5f;
+    return Shape::Capsule({-7, 56}, {-7, 14}, Width) | Shape::Capsule({42, 46}, {40, 6}, Width) |
+           Shape::Capsule({87, 28}, {83, -8}, Width) | Shape::Capsule({-64, -6}, {-61, -32}, Width);
+}
+
+Shape stitches() {
+    constexpr float Width = 4.5f;
+    return Shape::Capsule({-4, -42}, {3, -78}, Width) | Shape::Capsule({31, -42}, {31, -80}, Width) |
+           Shape::Capsule({66, -46}, {59, -80}, Width);
+}
+
+void paintHand(Painter& painter) {
+    const Shape hand = glove();
+    const Shape cuff = Shape::RoundedBox({{-42, -160}, {104, -110}}, 24);
+    painter.Fill((hand | cuff).Grown(GloveRim).Moved({8, -14}), UiColors::Shadow, 10);
+    painter.FillOutlined(hand, GloveShade, GloveRim, UiColors::Ink);
+    painter.Fill(hand & hand.Moved({-11, 12}), Colors::White);
+    painter.Fill(stitches(), GloveShade);
+    painter.Fill(creases(), UiColors::Ink);
+    painter.FillOutlined(cuff, VerticalGradient(-160, Hues::Blue.Bottom, -110, Hues::Blue.Top), GloveRim,
+                         UiColors::Ink);
+    painter.Fill(Shape::Capsule({-18, -124}, {44, -124}, 5), Colors::White.WithAlpha(0.55f));
+}
+
+} // namespace
+
+SpritePtr Hand() {
+    return SharedSprite("Hand", {.Size = {272, 332}, .Overhang = {10, 28, 20, 10}}, paintHand);
+}
+
+SpritePtr Arrow(bool hasTwoHeads) {
+    constexpr float End = 104;
+    const SpriteFrame frame{
+        .Size = {2 * End + 8, 128}, .Border = Insets::Symmetric(End, 0), .Overhang = Insets::All(10)};
+    return SharedSprite(hasTwoHeads ? "TwoHeadedArrow" : "Arrow", frame, [hasTwoHeads](Painter& painter) {
+        const Shape head = Shape::Polygon({{30, 52}, {End - 8, 0}, {30, -52}}).Grown(10);
+        const Shape shaft = Shape::Capsule({hasTwoHeads ? 0 : -End + 24, 0}, {40, 0}, 24);
+        const Shape arrow = hasTwoHeads ? (shaft | head).Mirrored() : shaft | head;
+        painter.FillOutlined(arrow, Hues::Orange.Bottom, 7, Hues::Orange.Rim);
+        painter.Fill(arrow.Grown(-8), Hues::Orange.Top, 10);
+    });
+}
+
+} // namespace Pellbrook::Content::Sprites

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/ui/theme.h"
+#include "engine/ui/sprite.h"
+
+namespace Pellbrook::Content::Sprites {
+
+/// Where the tip of the hand's finger is, as a pivot.
+inline const Vec2 FingerTip{0.37f, 0.96f};
+
+/// A white glove that points up.
+SpritePtr Hand();
+
+/// Points right, and stretches to any length.
+SpritePtr Arrow(bool hasTwoHeads = false);
+
+} // namespace Pellbrook::Content::Sprites

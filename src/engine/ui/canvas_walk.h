@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+
+#include <functional>
+
+namespace Engine {
+
+class Canvas;
+class RectTransform;
+
+/// What the groups and buttons on and above a rectangle do to it.
+struct InheritedLook {
+    Color Tint;
+    Mat4 Squash{1}; ///< Applied in the world, for the eye only: a pressed button keeps its size under the finger.
+    bool IsGreyed = false;
+    bool BlocksPointer = true;
+};
+
+/// Visits the active rectangles of a canvas in drawing order, leaving out those of canvases below it.
+void WalkCanvas(const Canvas& canvas, const std::function<void(const RectTransform&, const InheritedLook&)>& visit);
+
+} // namespace Engine

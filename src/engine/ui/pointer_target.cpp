@@ -1,0 +1,65 @@
+#include "engine/ui/pointer_target.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/hit_area.h"
+#include "engine/ui/pointer_handler.h"
+
+namespace Engine {
+
+namespace {
+
+bool hasLiveHandler(const SceneObject& object) {
+    return std::ranges::any_of(object.Components(), [](const Ref<Component>& component) {
+        return component->IsLive() && component.As<PointerHandler>();
+    });
+}
+
+bool catches(const RectTransform& rect, Vec2 screenPoint) {
+    const Ref<HitArea> hitArea = rect.Object()->Get<HitArea>();
+    if (hitArea ? !hitArea->IsEnabled() : !hasLiveHandler(*rect.Object())) {
+        return false;
+    }
+    const std::optional<Vec2> point = rect.FromScreen(screenPoint);
+    return point && (hitArea ? hitArea->Covers(rect.Area(), *point) : rect.Area().Contains(*point));
+}
+
+ObjectRef topRectangle(const Canvas& canvas, Vec2 screenPoint) {
+    ObjectRef top;
+    WalkCanvas(canvas, [&](const RectTransform& rect, const InheritedLook& look) {
+        if (look.BlocksPointer && catches(rect, screenPoint)) {
+            top = rect.Object();
+        }
+    });
+    return top;
+}
+
+ObjectRef nearestCollider(const Camera& camera, Vec2 screenPoint) {
+    const auto hit = Physics::Raycast(camera.ScreenPointToRay(screenPoint));
+    return hit ? hit->Object : nullptr;
+}
+
+PointerTarget targetOn(ObjectRef hit, Ref<Camera> camera) {
+    ObjectRef receiver = hit;
+    while (receiver && !hasLiveHandler(*receiver)) {
+        // A canvas stands on its own: what it catches does not reach the objects that carry it.
+        receiver = receiver->Get<Canvas>() ? nullptr : receiver->Parent();
+    }
+    return {hit, receiver, camera};
+}
+
+} // namespace
+
+PointerTarget PointerTarget::At(Vec2 screenPoint) {
+    const Ref<Camera> camera = Camera::Current();
+    for (const Ref<Canvas>& canvas : Canvas::FrontToBack()) {
+        if (const ObjectRef hit = topRectangle(*canvas, screenPoint)) {
+            return targetOn(hit, canvas->IsInWorld() ? camera : nullptr);
+        }
+    }
+    return camera ? targetOn(nearestCollider(*camera, screenPoint), camera) : PointerTarget{};
+}
+
+} // namespace Engine

@@ -1,0 +1,206 @@
+#include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/screen.h"
+#include "engine/scene/object_template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/safe_area.h"
+#include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_queries.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const Vec2 Middle{540, 960};
+
+class Recorder : public Component, public PointerHandler {
+public:
+    std::vector<std::string> Take() { return std::exchange(_events, {}); }
+
+private:
+    void OnPointerEnter(const PointerEvent&) override { _events.emplace_back("enter"); }
+    void OnPointerDown(const PointerEvent&) override { _events.emplace_back("down"); }
+    void OnDragBegin(const PointerEvent&) override { _events.emplace_back("begin"); }
+    void OnDrag(const PointerEvent& event) override { _events.push_back(fmt::format("drag {}", event.Delta.x)); }
+    void OnPointerUp(const PointerEvent&) override { _events.emplace_back("up"); }
+    void OnPointerClick(const PointerEvent&) override { _events.emplace_back("click"); }
+
+    std::vector<std::string> _events;
+};
+
+class UiTest : public EngineTest {
+protected:
+    static Builder NewObject() { return SceneObject::Create("Object"); }
+
+    void Finger(Touch::Kind kind, Vec2 position) {
+        Pointer::Push({kind, position});
+        RunFrames();
+    }
+
+    void Tap(Vec2 position) {
+        Pointer::Push({Touch::Kind::Down, position});
+        Finger(Touch::Kind::Up, position);
+    }
+
+    DrawList Drawn() {
+        DrawQueue queue({.ScreenSize = Screen::Size()});
+        Page.Get<Canvas>()->Draw(queue);
+        return queue.OverlayEntries().front().List;
+    }
+
+    UiBuilder Page = OverlayCanvas(NewObject());
+};
+
+float areaOf(const DrawList& list) {
+    float area = 0;
+    for (std::size_t index = 0; index < list.Indices().size(); index += 3) {
+        const auto corner = [&](int offset) { return list.Vertices()[list.Indices()[index + offset]].Position; };
+        area += glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+    }
+    return area;
+}
+
+TEST_F(UiTest, RectanglesKeepTheirAnchoredPlacesWhenTheScreenGrows) {
+    const UiBuilder safe = Page.Child("Safe").With<SafeArea>();
+    const Ref<RectTransform> badge =
+        safe.Child("Badge").Pivot(Anchor::TopRight).Place(Anchor::TopRight, {-20, -30}, {100, 50});
+    const Ref<RectTransform> sheet = Page.Child("Sheet").Inset({10, 20, 30, 40}).Inactive();
+    badge->Object()->SetPosition(badge->Object()->Position() + Vec3(-5, 0, 0));
+    EXPECT_EQ(badge->AnchoredPosition(), Vec2(-25, -30));
+
+    Screen::SetWindowSize({540, 1200});
+    Screen::SetSafeInsets(150, 0);
+    RunFrames(2);
+    EXPECT_EQ(badge->WorldArea(), (Rect{{955, 2170}, {1055, 2220}}));
+    EXPECT_EQ(sheet->WorldArea(), (Rect{{10, 20}, {1050, 2360}}));
+}
+
+TEST_F(UiTest, AnOverlayCoversTheScreenWhereverItsParentGoes) {
+    const Builder carrier = NewObject();
+    const Ref<RectTransform> mark = OverlayCanvas(carrier.Child("Canvas")).Child("Mark").Place({100, 0}, {10, 10});
+    carrier.At({3, 1, 2}).Turned({0, 70, 0}).Scaled(2);
+    RunFrames();
+    EXPECT_LT(glm::distance(mark->Object()->Position(), Vec3(640, 960, 0)), 0.01f);
+}
+
+TEST_F(UiTest, ADragBeginsAfterAThresholdLosesNoMovementAndStaysWithThePressedObject) {
+    const UiBuilder pad = Page.Child("Pad").Place({0, 0}, {200, 200});
+    const Ref<Recorder> recorder = pad.Add<Recorder>();
+    Finger(Touch::Kind::Down, Middle);
+    Finger(Touch::Kind::Move, Middle + Vec2(4, 0));
+    EXPECT_THAT(recorder->Take(), ElementsAre("enter", "down"));
+    Finger(Touch::Kind::Move, Middle + Vec2(30, 0));
+    Finger(Touch::Kind::Up, Middle + Vec2(300, 0));
+    EXPECT_THAT(recorder->Take(), ElementsAre("begin", "drag 30", "drag 270", "up"));
+
+    Tap(Middle);
+    EXPECT_THAT(recorder->Take(), ElementsAre("enter", "down", "up", "click"));
+
+    Finger(Touch::Kind::Down, Middle);
+    pad->Destroy();
+    RunFrames();
+    Finger(Touch::Kind::Up, Middle + Vec2(50, 0));
+}
+
+TEST_F(UiTest, OverlaysComeBeforeWorldCanvasesAndThoseBeforeColliders) {
+    NewObject().At({0, 0, -5}).Add<Camera>();
+    const Builder key = NewObject();
+    const Ref<Recorder> onKey = key.Add<Recorder>();
+    const Ref<Collider> collider = key.Child("Cap").Add<BoxCollider>();
+    const UiBuilder board = WorldCanvas(NewObject().At({0, 0, 2}), {100, 100}, 1);
+    const Ref<Recorder> onBoard = board.Add<Recorder>();
+    const UiBuilder cover = Page.Child("Cover").CatchesPointer();
+
+    Tap(Middle);
+    EXPECT_THAT(onBoard->Take(), IsEmpty());
+    cover.Inactive();
+    Tap(Middle);
+    EXPECT_THAT(onBoard->Take(), ElementsAre("enter", "down", "up", "click"));
+    EXPECT_THAT(onKey->Take(), IsEmpty());
+
+    board.Get<Canvas>()->SetEnabled(false);
+    Finger(Touch::Kind::Down, Middle);
+    collider->SetEnabled(false);
+    Finger(Touch::Kind::Up, Middle + Vec2(20, 0));
+    EXPECT_THAT(onKey->Take(), ElementsAre("enter", "down", "begin", "drag 20", "up"));
+}
+
+TEST_F(UiTest, AButtonIsListedExactlyWhenATapClicksIt) {
+    const UiBuilder group = Page.Child("Group").With<CanvasGroup>();
+    const UiBuilder button = group.Child("Go").Place({0, 0}, {300, 100}).With<Button>();
+    const UiBuilder dialog = OverlayCanvas(NewObject(), 1).CatchesPointer().Inactive();
+    int clicks = 0;
+    button.Get<Button>()->OnClick.Subscribe(button.Object(), [&clicks] { ++clicks; });
+
+    const std::map<std::string, std::function<void(bool)>> obstacles{
+        {"disabled", [&](bool on) { button.Get<Button>()->SetInteractable(!on); }},
+        {"inert group", [&](bool on) { group.Get<CanvasGroup>()->SetInteractable(!on); }},
+        {"porous group", [&](bool on) { group.Get<CanvasGroup>()->SetBlocksPointer(!on); }},
+        {"not popped up", [&](bool on) { group.Scaled(on ? 0 : 1); }},
+        {"covered", [&](bool on) { dialog->SetActive(on); }},
+    };
+    for (const auto& [name, set] : obstacles) {
+        for (const bool isInTheWay : {true, false}) {
+            set(isInTheWay);
+            clicks = 0;
+            Tap(Middle);
+            EXPECT_EQ(clicks, isInTheWay ? 0 : 1) << name;
+            EXPECT_EQ(std::ssize(ReachableButtons()), clicks) << name;
+        }
+    }
+}
+
+TEST_F(UiTest, OnlyTextsThatShowAreListed) {
+    Page.Child("Shown").Says("shown", {});
+    Page.Child("Off").Says("off", {}).Inactive();
+    Page.Child("Away").Place({0, 2000}, {300, 100}).Says("away", {});
+    Page.Child("Faded").With<CanvasGroup>({._alpha = 0}).Child("Text").Says("faded", {});
+    const std::vector<Ref<Text>> texts = VisibleTexts();
+    ASSERT_EQ(texts.size(), 1U);
+    EXPECT_EQ(texts.front()->GetText(), "shown");
+}
+
+TEST_F(UiTest, AFillCoversItsShareOfTheRectangle) {
+    const UiBuilder image = Page.Child("Image").Place({0, 0}, {200, 200}).Shows(nullptr);
+    const std::tuple<ImageFill, float, float> cases[] = {
+        {{FillKind::Rightwards}, 0.3f, 0.3f}, {{FillKind::Upwards}, 0.6f, 0.6f},
+        {{FillKind::Growing}, 0.2f, 0.2f},    {{FillKind::Radial}, 0.75f, 0.75f},
+        {{FillKind::Radial}, 0, 0},           {ImageFill::HalfCircle(), 0.25f, 0.125f},
+    };
+    for (const auto& [fill, amount, share] : cases) {
+        image.Filled(fill, amount);
+        EXPECT_NEAR(areaOf(Drawn()) / (200 * 200), share, 1e-3f) << amount;
+    }
+    for (const DrawList gauge = Drawn(); const DrawVertex& corner : gauge.Vertices()) {
+        EXPECT_LE(corner.Position.x, Middle.x + 0.01f) << "A half circle fills from the left";
+    }
+}
+
+TEST_F(UiTest, LabelledPicturesShareDrawCallsUnlessOneCoversAText) {
+    int paintings = 0;
+    const SpritePtr sprite = MakeSprite({50, 50}, [&paintings] {
+        ++paintings;
+        return Bitmap({50, 50}, Colors::White);
+    });
+    for (const float y : {-300.0f, 0.0f, 300.0f}) {
+        Page.Child("Row").Place({0, y}, {400, 100}).Shows(sprite).Child("Label").Says("Label", {});
+    }
+    RunFrames();
+    EXPECT_EQ(paintings, 0);
+    EXPECT_EQ(Drawn().Batches().size(), 2U);
+
+    Page.Child("Veil").Shows(nullptr);
+    const DrawList veiled = Drawn();
+    ASSERT_EQ(veiled.Batches().size(), 3U);
+    EXPECT_EQ(veiled.Batches().back().Style.Mode, DrawMode::Picture);
+    EXPECT_EQ(paintings, 1);
+}
+
+} // namespace
+} // namespace Engine
