@@ -22,7 +22,7 @@ struct Tracer {
     float EmsPerUnit;
     float Tolerance;
     Vec2 Pen{};
-    Outline Traced;
+    Contours Traced;
 
     Vec2 ToEms(const FT_Vector* point) const { return Vec2(point->x, point->y) * EmsPerUnit; }
 
@@ -149,7 +149,7 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view text, std::size_t f
     return glyphs;
 }
 
-Outline FontFace::GlyphOutline(std::uint32_t glyph, float tolerance) const {
+Contours FontFace::GlyphOutline(std::uint32_t glyph, float tolerance) const {
     const std::scoped_lock lock(_handles->GlyphSlot);
     FT_Face face = _handles->Face.get();
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) {
@@ -161,7 +161,7 @@ Outline FontFace::GlyphOutline(std::uint32_t glyph, float tolerance) const {
         Raise("The outline of glyph {} of {} is damaged", glyph, face->family_name);
     }
     if (FT_Outline_Get_Orientation(&strokes) == FT_ORIENTATION_POSTSCRIPT) {
-        for (Outline::Edge& edge : tracer.Traced.Edges) {
+        for (Contours::Edge& edge : tracer.Traced.Edges) {
             std::swap(edge.From, edge.To);
         }
     }

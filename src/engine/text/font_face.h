@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/text/outline.h"
+#include "engine/text/contours.h"
 
 #include <filesystem>
 #include <memory>
@@ -34,7 +34,7 @@ public:
                                    const std::string& language) const;
 
     /// A glyph's figure in ems, its curves followed to within `tolerance` ems.
-    Outline GlyphOutline(std::uint32_t glyph, float tolerance) const;
+    Contours GlyphOutline(std::uint32_t glyph, float tolerance) const;
 
     /// The picture that a colour font holds for a glyph, at the size it is stored in.
     Bitmap GlyphPicture(std::uint32_t glyph) const;

@@ -14,7 +14,7 @@ GlyphField makeField(const PlacedGlyph& glyph) {
     constexpr float Reach = GlyphField::Reach * GlyphField::CellsPerEm;
     const float fatten = glyph.Source.Fatten * GlyphField::CellsPerEm;
 
-    Outline outline;
+    Contours outline;
     outline.Append(glyph.Source.Face->GlyphOutline(glyph.Id, CurveTolerance), {}, GlyphField::CellsPerEm);
     const Rect bounds = outline.ComputeBounds();
     const Vec2 low = glm::floor(bounds.Min - Reach - fatten);

@@ -12,8 +12,8 @@ namespace {
 constexpr float MeshTolerance = 0.006f;
 constexpr float PaintTolerance = 0.002f;
 
-Outline placedOutline(const PlacedGlyph& glyph, float size, float tolerance) {
-    Outline outline;
+Contours placedOutline(const PlacedGlyph& glyph, float size, float tolerance) {
+    Contours outline;
     outline.Append(glyph.Source.Face->GlyphOutline(glyph.Id, tolerance), glyph.Origin, size);
     return outline;
 }
@@ -29,18 +29,18 @@ void addQuad(Mesh& mesh, const std::array<Vec3, 4>& corners, Vec3 normal, const 
 }
 
 /// Sweeps upwards and fills each stretch between two edges with one trapezoid, which needs no special case for holes.
-void addFace(Mesh& mesh, const Outline& outline, const LetteringStyle& style) {
+void addFace(Mesh& mesh, const Contours& outline, const LetteringStyle& style) {
     std::set<float> heights;
-    for (const Outline::Edge& edge : outline.Edges) {
+    for (const Contours::Edge& edge : outline.Edges) {
         heights.insert(edge.From.y);
     }
-    std::vector<std::pair<Outline::Span, float>> open;
+    std::vector<std::pair<Contours::Span, float>> open;
     for (auto level = heights.begin(); level != heights.end(); ++level) {
         const float y = *level;
         const auto above = std::next(level);
         const auto spans =
-            above == heights.end() ? std::vector<Outline::Span>{} : outline.SpansAt(std::midpoint(y, *above));
-        const auto corner = [&](const Outline::Edge* edge, float height) {
+            above == heights.end() ? std::vector<Contours::Span>{} : outline.SpansAt(std::midpoint(y, *above));
+        const auto corner = [&](const Contours::Edge* edge, float height) {
             return Vec3(edge->XAt(height), height, -style.Depth);
         };
         for (const auto& [span, bottom] : open) {
@@ -51,16 +51,16 @@ void addFace(Mesh& mesh, const Outline& outline, const LetteringStyle& style) {
                         -Axis::Forward, style);
             }
         }
-        std::vector<std::pair<Outline::Span, float>> stillOpen;
-        for (const Outline::Span& span : spans) {
-            const auto begun = std::ranges::find(open, span, &std::pair<Outline::Span, float>::first);
+        std::vector<std::pair<Contours::Span, float>> stillOpen;
+        for (const Contours::Span& span : spans) {
+            const auto begun = std::ranges::find(open, span, &std::pair<Contours::Span, float>::first);
             stillOpen.emplace_back(span, begun == open.end() ? y : begun->second);
         }
         open = std::move(stillOpen);
     }
 }
 
-void addWalls(Mesh& mesh, const Outline& outline, const LetteringStyle& style) {
+void addWalls(Mesh& mesh, const Contours& outline, const LetteringStyle& style) {
     for (const auto& [from, to] : outline.Edges) {
         const Vec3 outwards = Normalized(Vec3(from.y - to.y, to.x - from.x, 0));
         addQuad(mesh, {Vec3(from, 0), Vec3(to, 0), Vec3(to, -style.Depth), Vec3(from, -style.Depth)}, outwards, style);
@@ -68,7 +68,7 @@ void addWalls(Mesh& mesh, const Outline& outline, const LetteringStyle& style) {
 }
 
 void paintGlyph(Bitmap& picture, const PlacedGlyph& glyph, float size, Color color) {
-    const Outline outline = placedOutline(glyph, size, PaintTolerance);
+    const Contours outline = placedOutline(glyph, size, PaintTolerance);
     const float fatten = glyph.Source.Fatten * size;
     const float reach = fatten + 1;
     const Rect bounds = outline.ComputeBounds();
@@ -93,7 +93,7 @@ Mesh LetteringMesh(const Typeface& typeface, std::string_view text, const Letter
     }
     Mesh mesh;
     for (const PlacedGlyph& glyph : layout.Glyphs) {
-        const Outline outline = placedOutline(glyph, layout.Size, MeshTolerance);
+        const Contours outline = placedOutline(glyph, layout.Size, MeshTolerance);
         addFace(mesh, outline, style);
         if (style.Depth > 0) {
             addWalls(mesh, outline, style);

@@ -1,7 +1,7 @@
 #include "engine/ui/shape.h"
 
 #include "engine/math/scalar.h"
-#include "engine/text/outline.h"
+#include "engine/text/contours.h"
 
 namespace Engine {
 
@@ -32,7 +32,7 @@ Shape Shape::RoundedBox(const Rect& box, float radius) {
 }
 
 Shape Shape::Capsule(Vec2 from, Vec2 to, float radius) {
-    return Shape([spine = Outline::Edge{from, to}, radius](Vec2 point) {
+    return Shape([spine = Contours::Edge{from, to}, radius](Vec2 point) {
         return std::sqrt(spine.SquaredDistanceTo(point)) - radius;
     });
 }
@@ -43,7 +43,7 @@ Shape Shape::Polygon(std::vector<Vec2> corners) {
         bool isInside = false;
         Vec2 previous = corners.back();
         for (const Vec2& corner : corners) {
-            const Outline::Edge edge{std::exchange(previous, corner), corner};
+            const Contours::Edge edge{std::exchange(previous, corner), corner};
             nearest = std::min(nearest, edge.SquaredDistanceTo(point));
             isInside ^= edge.Spans(point.y) && edge.XAt(point.y) < point.x;
         }
@@ -54,7 +54,7 @@ Shape Shape::Polygon(std::vector<Vec2> corners) {
 Shape Shape::Band(float innerRadius, float outerRadius, float fromAngle, float toAngle) {
     // The band is measured lying evenly about +X, where its two halves mirror each other.
     const Vec2 end = direction(std::abs(toAngle - fromAngle) / 2);
-    const Shape level([=, cut = Outline::Edge{end * innerRadius, end * outerRadius}](Vec2 point) {
+    const Shape level([=, cut = Contours::Edge{end * innerRadius, end * outerRadius}](Vec2 point) {
         point.y = std::abs(point.y);
         const float toCut = std::sqrt(cut.SquaredDistanceTo(point));
         const float radius = glm::length(point);

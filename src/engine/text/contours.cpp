@@ -1,10 +1,10 @@
-#include "engine/text/outline.h"
+#include "engine/text/contours.h"
 
 #include "engine/math/scalar.h"
 
 namespace Engine {
 
-float Outline::Edge::SquaredDistanceTo(Vec2 point) const {
+float Contours::Edge::SquaredDistanceTo(Vec2 point) const {
     const Vec2 along = To - From;
     const float squaredLength = glm::dot(along, along);
     const float t = squaredLength > 0 ? Clamp01(glm::dot(point - From, along) / squaredLength) : 0;
@@ -12,7 +12,7 @@ float Outline::Edge::SquaredDistanceTo(Vec2 point) const {
     return glm::dot(away, away);
 }
 
-Rect Outline::ComputeBounds() const {
+Rect Contours::ComputeBounds() const {
     if (Edges.empty()) {
         return {};
     }
@@ -23,7 +23,7 @@ Rect Outline::ComputeBounds() const {
     return bounds;
 }
 
-std::vector<Outline::Span> Outline::SpansAt(float y) const {
+std::vector<Contours::Span> Contours::SpansAt(float y) const {
     std::vector<std::pair<float, const Edge*>> crossings;
     for (const Edge& edge : Edges) {
         if (edge.Spans(y)) {
@@ -44,18 +44,18 @@ std::vector<Outline::Span> Outline::SpansAt(float y) const {
     return spans;
 }
 
-void Outline::Append(const Outline& other, Vec2 offset, float scale) {
+void Contours::Append(const Contours& other, Vec2 offset, float scale) {
     for (const Edge& edge : other.Edges) {
         Edges.push_back({edge.From * scale + offset, edge.To * scale + offset});
     }
 }
 
-std::vector<float> SignedDistances(const Outline& outline, Vec2 origin, Vec2i cells, float reach) {
+std::vector<float> SignedDistances(const Contours& outline, Vec2 origin, Vec2i cells, float reach) {
     const Vec2 firstCenter = origin + 0.5f;
     std::vector<float> field(static_cast<std::size_t>(cells.x) * cells.y, reach * reach);
 
     // An edge matters only to the cells within reach, which keeps a glyph well under a millisecond.
-    for (const Outline::Edge& edge : outline.Edges) {
+    for (const Contours::Edge& edge : outline.Edges) {
         const Vec2i low = glm::max(Vec2i(glm::min(edge.From, edge.To) - reach - firstCenter), 0);
         const Vec2i high = glm::min(Vec2i(glm::max(edge.From, edge.To) + reach - firstCenter) + 1, cells);
         for (int y = low.y; y < high.y; ++y) {
@@ -71,10 +71,10 @@ std::vector<float> SignedDistances(const Outline& outline, Vec2 origin, Vec2i ce
 
     for (int y = 0; y < cells.y; ++y) {
         const float height = firstCenter.y + static_cast<float>(y);
-        const auto firstCellAfter = [&](const Outline::Edge* edge) {
+        const auto firstCellAfter = [&](const Contours::Edge* edge) {
             return std::clamp(static_cast<int>(std::ceil(edge->XAt(height) - firstCenter.x)), 0, cells.x);
         };
-        for (const Outline::Span& span : outline.SpansAt(height)) {
+        for (const Contours::Span& span : outline.SpansAt(height)) {
             for (int x = firstCellAfter(span.Left), end = firstCellAfter(span.Right); x < end; ++x) {
                 field[y * cells.x + x] = std::abs(field[y * cells.x + x]);
             }

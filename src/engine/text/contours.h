@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// A flat figure made of closed polygons, filled where they wind round a point. Filled parts run clockwise, y up.
-struct Outline {
+struct Contours {
     struct Edge {
         Vec2 From;
         Vec2 To;
@@ -36,11 +36,11 @@ struct Outline {
     std::vector<Span> SpansAt(float y) const;
 
     /// Adds another figure, scaled and then moved.
-    void Append(const Outline& other, Vec2 offset, float scale);
+    void Append(const Contours& other, Vec2 offset, float scale);
 };
 
 /// The distance from the centre of each unit cell to the figure's edge, positive inside and at most `reach` either
 /// way. Cell (0, 0) has its lower left corner at `origin`; rows run upwards.
-std::vector<float> SignedDistances(const Outline& outline, Vec2 origin, Vec2i cells, float reach);
+std::vector<float> SignedDistances(const Contours& outline, Vec2 origin, Vec2i cells, float reach);
 
 } // namespace Engine
