@@ -1,16 +1,27 @@
 #include "core/level/level_controller_base.h"
 
 namespace Pellbrook {
+namespace {
+
+struct WokenLevels : Subject<Ref<LevelControllerBase>> {};
+
+} // namespace
+
+const Observable<Ref<LevelControllerBase>>& LevelControllerBase::OnWoken() {
+    return Service<WokenLevels>();
+}
 
 void LevelControllerBase::Wake(LevelDataPtr data, std::shared_ptr<Day::DayCustomize> customize) {
     LevelData = std::move(data);
     DayCustomize = std::move(customize);
     const OwnerScope scope(this);
     OnAwake();
+    Service<WokenLevels>().Emit(this);
 }
 
 void LevelControllerBase::Begin() {
     const OwnerScope scope(this);
+    _hasBegun = true;
     OnStart();
 }
 

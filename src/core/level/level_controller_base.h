@@ -43,6 +43,10 @@ public:
     /// How a flow calls `OnAwake` and `OnStart`: what they start then belongs to the level.
     void Wake(LevelDataPtr data, std::shared_ptr<Day::DayCustomize> customize);
     void Begin();
+    bool HasBegun() const { return _hasBegun; }
+
+    /// Every level of the run, as it is woken.
+    static const Observable<Ref<LevelControllerBase>>& OnWoken();
 
     ObjectRef GetRootGameObject() const { return Object(); }
     void SetActive(bool flg) { Object()->SetActive(flg); }
@@ -83,6 +87,7 @@ private:
 
     std::function<void()> _onCompleteFailLevelInternally;
     std::optional<TransitionData> _processLevelTransitionData;
+    bool _hasBegun = false;
 };
 
 } // namespace Pellbrook

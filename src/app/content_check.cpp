@@ -1,0 +1,26 @@
+#include "app/content_check.h"
+
+#include "core/level/day_data.h"
+#include "core/level/game_data.h"
+#include "core/level/level_catalogue.h"
+#include "core/level/util.h"
+#include "engine/text/fonts.h"
+
+namespace Pellbrook {
+
+void CheckContent() {
+    Fonts::Current();
+    for (const std::string& level : LevelCatalogue::RecordNames()) {
+        LevelCatalogue::Find(level);
+    }
+    for (const std::string& list : Util::ResourceNames("", ".txt")) {
+        if (list.starts_with("GameData_")) {
+            const GameData days = GameData::ParseGameData(list, "");
+            for (const GameData::DayListData& day : days.AllDayListData()) {
+                DayData::GetDayData(day.Name);
+            }
+        }
+    }
+}
+
+} // namespace Pellbrook

@@ -1,0 +1,48 @@
+#include "app/game_start.h"
+
+#include "app/content_check.h"
+#include "content/catalogue.h"
+#include "content/scenes/level_debug_scene.h"
+#include "core/level/level_catalogue.h"
+#include "engine/scene/scene.h"
+
+namespace Pellbrook {
+namespace {
+
+constexpr const char* StartUpScene = "Loading";
+
+void prepare() {
+    Content::RegisterCatalogue();
+    CheckContent();
+}
+
+void loadFirstScene(const std::string& name) {
+    Scene::LoadNow(name);
+}
+
+} // namespace
+
+std::filesystem::path DefaultContentDirectory() {
+    const std::filesystem::path beside = ProgramDirectory() / "data";
+    return std::filesystem::exists(beside) ? beside : ProgramDirectory().parent_path() / "share/pellbrook";
+}
+
+void StartGame() {
+    Guarded([] {
+        prepare();
+        loadFirstScene(StartUpScene);
+    });
+}
+
+void StartLevelHarness(const std::string& record) {
+    Guarded([&] {
+        prepare();
+        const LevelDataPtr level = LevelCatalogue::Find(record);
+        if (!level) {
+            throw ContentError(fmt::format("There is no level record Levels/{}.json", record));
+        }
+        loadFirstScene(Content::RegisterLevelDebugScene(level));
+    });
+}
+
+} // namespace Pellbrook
