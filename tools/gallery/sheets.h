@@ -13,10 +13,14 @@ struct Sheet {
     void (*Draw)(Studio& studio);
 };
 
+void DrawClips(Studio& studio);
 void DrawMaterials(Studio& studio);
+void DrawPeople(Studio& studio);
 
 inline constexpr std::array Sheets{
+    Sheet{"clips", DrawClips},
     Sheet{"materials", DrawMaterials},
+    Sheet{"people", DrawPeople},
 };
 
 } // namespace Pellbrook::Gallery

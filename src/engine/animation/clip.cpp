@@ -3,13 +3,13 @@
 #include "engine/base/error.h"
 
 namespace Engine {
-namespace {
 
-ClipChannel valueKeyedBy(ClipChannel channel) {
+ClipChannel ValueKeyedBy(ClipChannel channel) {
+    if (channel == ClipChannel::Orientation) {
+        return ClipChannel::Rotation;
+    }
     return channel == ClipChannel::Offset ? ClipChannel::Position : channel;
 }
-
-} // namespace
 
 ClipBuilder::ClipBuilder(std::string name, float length) {
     if (!(length > 0)) {
@@ -34,6 +34,16 @@ ClipBuilder& ClipBuilder::Offset(std::string target, const Keys<Vec3>& keys) {
 
 ClipBuilder& ClipBuilder::Rotation(std::string target, const Keys<Vec3>& keys) {
     return add({std::move(target), ClipChannel::Rotation, nullptr, Curve(keys)});
+}
+
+ClipBuilder& ClipBuilder::Orientation(std::string target, const Keys<Quat>& keys) {
+    Keys<Vec4> packed;
+    for (const Key<Quat>& key : keys) {
+        const Vec4 value{key.Value.x, key.Value.y, key.Value.z, key.Value.w};
+        const bool isFarWayRound = !packed.empty() && glm::dot(packed.back().Value, value) < 0;
+        packed.push_back({key.Time, isFarWayRound ? -value : value, key.Easing});
+    }
+    return add({std::move(target), ClipChannel::Orientation, nullptr, Curve(packed)});
 }
 
 ClipBuilder& ClipBuilder::Pose(std::string target, Vec3 degrees) {
@@ -69,7 +79,7 @@ ClipBuilder& ClipBuilder::add(ClipTrack track) {
     }
     std::erase_if(_clip.Tracks, [&](const ClipTrack& other) {
         return other.Target == track.Target && other.Property == track.Property &&
-               valueKeyedBy(other.Channel) == valueKeyedBy(track.Channel);
+               ValueKeyedBy(other.Channel) == ValueKeyedBy(track.Channel);
     });
     _clip.Tracks.push_back(std::move(track));
     return *this;

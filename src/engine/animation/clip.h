@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/rotation.h"
 #include "engine/tween/curve.h"
 
 #include <memory>
@@ -20,7 +21,10 @@ struct PropertyAccess {
 template <class T>
 struct ClipProperty : PropertyAccess {};
 
-enum class ClipChannel { Position, Offset, Rotation, Scale, Active, Property };
+enum class ClipChannel { Position, Offset, Rotation, Orientation, Scale, Active, Property };
+
+/// Offsets key the position, and orientations the rotation.
+ClipChannel ValueKeyedBy(ClipChannel channel);
 
 /// One keyed value of one object.
 struct ClipTrack {
@@ -60,6 +64,8 @@ public:
     ClipBuilder& Offset(std::string target, const Keys<Vec3>& keys);
     /// The local rotation as Euler angles, which may run beyond 360 degrees.
     ClipBuilder& Rotation(std::string target, const Keys<Vec3>& keys);
+    /// The local rotation, turning the shortest way from key to key: for rotations that are computed.
+    ClipBuilder& Orientation(std::string target, const Keys<Quat>& keys);
     /// Holds a local rotation for the whole clip.
     ClipBuilder& Pose(std::string target, Vec3 degrees);
     ClipBuilder& Scale(std::string target, const Keys<Vec3>& keys);

@@ -69,8 +69,7 @@ const Rig::Binding& Rig::bind(const ClipPtr& clip) {
 }
 
 int Rig::slotFor(const ClipTrack& track) {
-    const ClipChannel channel = track.Channel == ClipChannel::Offset ? ClipChannel::Position : track.Channel;
-    Slot slot{findTarget(Object(), track.Target), channel, track.Property, {}};
+    Slot slot{findTarget(Object(), track.Target), ValueKeyedBy(track.Channel), track.Property, {}};
     if (!slot.Target) {
         return NoSlot;
     }
@@ -104,7 +103,7 @@ void Rig::mixIn(const ClipLayer& layer, std::vector<Blend>& blends) {
             } else if (track.Channel == ClipChannel::Rotation) {
                 value = packRotation(FromEuler(Vec3(value)));
             }
-            blends[slot].Add(value, layer.Weight, track.Channel);
+            blends[slot].Add(value, layer.Weight, _slots[slot].Channel);
         }
     }
 }
@@ -116,6 +115,7 @@ Vec4 Rig::read(const Slot& slot) {
     case ClipChannel::Offset:
         return Pack(target.LocalPosition());
     case ClipChannel::Rotation:
+    case ClipChannel::Orientation:
         return packRotation(target.LocalRotation());
     case ClipChannel::Scale:
         return Pack(target.LocalScale());
@@ -135,6 +135,7 @@ void Rig::write(const Slot& slot, Vec4 value) {
         target.SetLocalPosition(Vec3(value));
         break;
     case ClipChannel::Rotation:
+    case ClipChannel::Orientation:
         target.SetLocalRotation(unpackRotation(value));
         break;
     case ClipChannel::Scale:

@@ -33,6 +33,8 @@ Vec4 Pack(const T& value) {
         return {static_cast<float>(value), 0, 0, 0};
     } else if constexpr (std::is_same_v<T, Vec2>) {
         return {value, 0, 0};
+    } else if constexpr (std::is_same_v<T, Vec4>) {
+        return value;
     } else {
         return {value, 0};
     }

@@ -1,0 +1,24 @@
+#include "content/clips/clip_cache.h"
+
+#include "core/game.h"
+
+#include <map>
+
+namespace Pellbrook::Content::Clips {
+namespace {
+
+struct BuiltClips {
+    std::map<std::string, ClipPtr> ByKey;
+};
+
+} // namespace
+
+ClipPtr CachedClip(const std::string& key, const std::function<ClipPtr()>& build) {
+    ClipPtr& clip = Service<BuiltClips>().ByKey[key];
+    if (!clip) {
+        clip = build();
+    }
+    return clip;
+}
+
+} // namespace Pellbrook::Content::Clips

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/animation/clip.h"
+
+#include <functional>
+
+namespace Pellbrook::Content::Clips {
+
+/// The clip known by `key`, which `build` makes the first time a run asks for it.
+Engine::ClipPtr CachedClip(const std::string& key, const std::function<Engine::ClipPtr()>& build);
+
+} // namespace Pellbrook::Content::Clips

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "content/clips/stances.h"
+#include "engine/animation/clip.h"
+
+namespace Pellbrook::Content::Clips {
+
+enum class Gesture {
+    Rest,  ///< Loops: at ease, or driving.
+    Idle,  ///< Loops: waits, facing the player.
+    Greet, ///< Turns from `Rest` and waves; reads well at twice its speed.
+    Talk,  ///< Loops.
+    Nod,
+    Pleased,
+    Displeased,
+    Pay,         ///< Fetches money and has it held out at 0.4 of the clip; then takes the hand back.
+    PayPolitely, ///< The same with a bow.
+    HoldOut,     ///< Fetches money, has the hand held out at 0.75 of the clip, and leaves it there.
+    Thanks,
+    LookAround, ///< Loops.
+};
+
+/// Any gesture in any stance. A standing figure gestures with its right hand, a seated one with its left.
+Engine::ClipPtr Perform(Gesture gesture, Stance stance = Stance::Standing);
+
+} // namespace Pellbrook::Content::Clips

@@ -1,0 +1,71 @@
+#include "content/clips/stances.h"
+
+namespace Pellbrook::Content::Clips {
+namespace {
+
+using namespace People;
+
+/// Where a vehicle has its controls, measured from the hips with x outwards.
+struct Cockpit {
+    Vec3 Grip;
+    Vec3 Footrest;
+    float Lean; ///< Degrees.
+};
+
+Cockpit cockpitOf(Stance stance) {
+    switch (stance) {
+    case Stance::BigCruiser:
+        return {{0.3f, 0.4f, 0.3f}, {0.27f, -0.3f, 0.34f}, -6};
+    case Stance::Cruiser:
+        return {{0.3f, 0.26f, 0.38f}, {0.26f, -0.4f, 0.22f}, 6};
+    case Stance::NakedBike:
+        return {{0.27f, 0.18f, 0.5f}, {0.25f, -0.4f, 0}, 27};
+    default:
+        return {{0.15f, 0.27f, 0.38f}, {0.11f, -0.2f, 0.42f}, 0};
+    }
+}
+
+Pose seated(Stance stance) {
+    const Cockpit cockpit = cockpitOf(stance);
+    const bool isCar = stance == Stance::Car;
+    const Vec3 wristToGrip = isCar ? Vec3(-0.035f, 0.02f, 0.075f) : Vec3(0, -0.035f, 0.075f);
+    const Arm steering{.Wrist = cockpit.Grip - wristToGrip,
+                       .Palm = isCar ? Vec3(-1, -0.3f, 0) : Vec3(0, -1, 0),
+                       .Fingers{0, 0, 0.8f},
+                       .Elbow{0.7f, -1, -0.2f},
+                       .Grip = 0.85f,
+                       .Anchored = 1};
+    const Vec3 hips{0, Measure::SeatedHipsHeight, 0};
+    const Foot foot{hips + cockpit.Footrest - Vec3(0, 0, 0.04f), isCar ? -25.0f : 0.0f, isCar ? 5.0f : 24.0f};
+    return Pose{.Hips = hips}
+        .Sway({cockpit.Lean / 2, 0, 0})
+        .Bend({cockpit.Lean / 2, 0, 0})
+        .Look({-cockpit.Lean, 0, 0})
+        .Both(steering)
+        .Step(foot, foot);
+}
+
+} // namespace
+
+Pose RestPose(Stance stance) {
+    return stance == Stance::Standing ? Pose() : seated(stance);
+}
+
+Pose AttentivePose(Stance stance) {
+    const Pose rest = RestPose(stance);
+    if (stance == Stance::Standing) {
+        return rest.Look({-2, 0, 3});
+    }
+    if (stance == Stance::Car) {
+        const Arm onSill{
+            .Wrist{0.37f, 0.32f, 0.13f}, .Palm{0, -1, 0}, .Elbow{1, -0.5f, -1}, .Grip = 0.45f, .Anchored = 1};
+        return rest.Shift({-0.04f, 0, 0}).Sway({0, -14, 0}).Bend({6, -32, 0}).Look({-8, -26, 0}).Left(onSill);
+    }
+    Pose turned = rest.Left(Arms::OnHip);
+    turned.Pelvis = rest.Pelvis * 0.6f + Vec3(0, -14, 0);
+    turned.Trunk = rest.Trunk * 0.6f + Vec3(0, -22, 0);
+    turned.Head = {-5 - turned.Trunk.x * 2, -30, 0};
+    return turned;
+}
+
+} // namespace Pellbrook::Content::Clips

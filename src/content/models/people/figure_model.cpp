@@ -1,0 +1,27 @@
+#include "content/models/people/figure_model.h"
+
+namespace Pellbrook::Content::People {
+
+Figure FigureModel::Build() const {
+    constexpr float OcclusionCell = 0.016f;
+    constexpr float OcclusionStrength = 0.7f;
+    const float segments = IsCloseUp() ? 1 : 0.36f;
+
+    Figure figure{Bones, {}};
+    for (const Joint joint : AllJoints) {
+        Mesh occluded = _occluded[joint].Build(segments);
+        if (IsCloseUp() && !occluded.Vertices.empty()) {
+            occluded = BakeOcclusion(std::move(occluded), OcclusionCell, OcclusionStrength);
+        }
+        const Mat4 intoJoint = glm::inverse(ComposeMatrix(Bones.Positions[joint], Bones.Rotations[joint]));
+        Mesh mesh;
+        Append(mesh, occluded, intoJoint);
+        Append(mesh, _plain[joint].Build(segments), intoJoint);
+        if (!mesh.Vertices.empty()) {
+            figure.Meshes[joint] = Share(std::move(mesh));
+        }
+    }
+    return figure;
+}
+
+} // namespace Pellbrook::Content::People

@@ -1,0 +1,105 @@
+#include "content/models/people/people.h"
+
+#include "content/models/people/blinker.h"
+#include "content/models/people/figures.h"
+#include "content/models/people/pose_solver.h"
+#include "core/actors/customer_skin_root.h"
+#include "engine/animation/animator.h"
+#include "engine/render/material.h"
+
+#include <map>
+
+namespace Pellbrook::Content::People {
+namespace {
+
+/// The figures that this run has modelled so far.
+class Wardrobe {
+public:
+    const Figure& Get(const std::string& name, DetailLevel detail, const std::function<Figure()>& model) {
+        const auto known = _figures.find({name, detail});
+        return known != _figures.end() ? known->second : _figures.try_emplace({name, detail}, model()).first->second;
+    }
+
+    /// Different for neighbours, so that a crowd does not blink in unison.
+    float NextBlinkInterval() {
+        constexpr float Shortest = 2.6f;
+        constexpr float Spread = 1.7f;
+        constexpr float Stride = 0.63f;
+        _blinkOffset = Wrap(_blinkOffset + Stride, Spread);
+        return Shortest + _blinkOffset;
+    }
+
+private:
+    std::map<std::pair<std::string, DetailLevel>, Figure> _figures;
+    float _blinkOffset = 0;
+};
+
+void addHandSockets(const PerJoint<ObjectRef>& joints) {
+    Builder(joints[Joint::RightWrist]).Child("RightHand")->SetLocalRotation(LookRotation(-Axis::Forward, -Axis::Right));
+    for (const Side side : BothSides) {
+        Builder(joints[OnSide(side, Joint::LeftWrist)])
+            .Child(EnumName(side) + "Grip")
+            .At(OnSide(side, {-0.042f, -0.072f, 0}))
+            ->SetLocalRotation(LookRotation(-Axis::Up, Axis::Forward));
+    }
+}
+
+Ref<ClipPlayer> assemble(Builder root, const Figure& figure, ClipPtr firstClip) {
+    const Skeleton& bones = figure.Bones;
+    const PerJoint<JointPose> atEase = Solve(Pose());
+    PerJoint<ObjectRef> joints;
+    for (const Joint joint : AllJoints) {
+        const bool isHips = joint == Joint::Hips;
+        Builder parent = isHips ? root : Builder(joints[bones.ParentOf(joint)]);
+        Vec3 place = bones.Positions[joint] - (isHips ? Vec3(0) : bones.Positions[bones.ParentOf(joint)]);
+        if (joint == Joint::Eyes) {
+            parent =
+                parent.Child("Eyelids").At(place).With<Blinker>({._interval = Service<Wardrobe>().NextBlinkInterval()});
+            place = Vec3(0);
+        }
+        const Builder object = parent.Child(EnumName(joint)).At(place).Scaled(atEase[joint].Scale);
+        object->SetLocalRotation(bones.Rotations[joint] * atEase[joint].Rotation);
+        if (figure.Meshes[joint]) {
+            object.Shows(figure.Meshes[joint]);
+            if (joint >= Joint::Eyes) {
+                object.CastsNoShadow();
+            }
+        }
+        joints[joint] = object;
+    }
+    addHandSockets(joints);
+    root.Add<Animator>();
+    return root.Add<ClipPlayer>({._firstClip = std::move(firstClip)});
+}
+
+} // namespace
+
+Ref<ClipPlayer> AddPerson(Builder root, const Appearance& who, DetailLevel detail, ClipPtr firstClip) {
+    const Figure& figure = Service<Wardrobe>().Get(who.Name, detail, [&] { return ModelPerson(who, detail); });
+    return assemble(root, figure, std::move(firstClip));
+}
+
+Ref<ClipPlayer> AddMascot(Builder root, DetailLevel detail, ClipPtr firstClip) {
+    const Figure& figure = Service<Wardrobe>().Get("Mascot", detail, [&] { return ModelMascot(detail); });
+    return assemble(root, figure, std::move(firstClip));
+}
+
+void AddFootShadow(Builder root) {
+    const MeshPtr mesh = CachedMesh("People/FootShadow", [] {
+        Model model;
+        model.Add(ContactDecal({0.26f, 0.2f}, 0.3f)).Painted(Palette::Shadow.WithAlpha(0.34f));
+        return model.Build();
+    });
+    root.Child("FootShadow").At({0, 0.012f, 0.02f}).Shows(mesh, Materials::ContactShadow());
+}
+
+void RegisterCustomerSkins() {
+    for (const CustomerSkinId id : EnumValues<CustomerSkinId>()) {
+        RegisterTemplate("CustomerSkins/" + EnumName(id), [id](Builder root) {
+            AddPerson(root, Cast::Customer(id));
+            root.Add<CustomerSkinRoot>();
+        });
+    }
+}
+
+} // namespace Pellbrook::Content::People

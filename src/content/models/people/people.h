@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/models/people/cast.h"
+#include "content/models/people/skeleton.h"
+#include "engine/animation/clip_player.h"
+#include "engine/scene/builder.h"
+
+namespace Pellbrook::Content::People {
+
+/// Makes `root` a person of 1.58 m who stands on its origin and faces +Z, and gives the clip player that it gets
+/// beside an animator. Its children are the joints, so `root->Find(HeadPath)` is the head.
+Ref<ClipPlayer> AddPerson(Builder root, const Appearance& who, DetailLevel detail = DetailLevel::CloseUp,
+                          ClipPtr firstClip = {});
+
+/// The amber drop, 1.72 m tall. It has a person's joints, and so plays a person's clips.
+Ref<ClipPlayer> AddMascot(Builder root, DetailLevel detail = DetailLevel::CloseUp, ClipPtr firstClip = {});
+
+/// The soft shadow under a figure that stands on the ground.
+void AddFootShadow(Builder root);
+
+/// Puts a template for each `CustomerSkinId` into the catalogue.
+void RegisterCustomerSkins();
+
+} // namespace Pellbrook::Content::People
