@@ -1,0 +1,102 @@
+#include "engine/render/paint_canvas.h"
+
+#include "engine/base/error.h"
+#include "engine/math/scalar.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+namespace {
+
+struct Hit {
+    float Distance = 0;
+    Vec2 Uv;
+};
+
+/// From either side. `Distance` is in lengths of `direction`.
+std::optional<Hit> hitTriangle(Vec3 origin, Vec3 direction, const Vertex& a, const Vertex& b, const Vertex& c) {
+    // A ray along the edge between two triangles must not slip through.
+    constexpr float Overlap = 1e-4f;
+    const Mat3 basis(b.Position - a.Position, c.Position - a.Position, -direction);
+    if (glm::determinant(basis) == 0) {
+        return std::nullopt;
+    }
+    const Vec3 solved = glm::inverse(basis) * (origin - a.Position);
+    if (solved.x >= -Overlap && solved.y >= -Overlap && solved.x + solved.y <= 1 + Overlap && solved.z >= 0) {
+        return Hit{solved.z, a.Uv + (b.Uv - a.Uv) * solved.x + (c.Uv - a.Uv) * solved.y};
+    }
+    return std::nullopt;
+}
+
+/// Each colour counts by its alpha, so a half-wiped texel keeps its hue.
+Color mixed(Color from, Color to, float t) {
+    const float alpha = Lerp(from.a, to.a, t);
+    return alpha > 0 ? Lerp(from, to, to.a * t / alpha).WithAlpha(alpha) : from.WithAlpha(0);
+}
+
+} // namespace
+
+bool PaintCanvas::Paint(const PaintBrush& brush, Vec3 worldPoint, const Camera& camera) {
+    const Vec3 eye = camera.Object()->Position();
+    const std::optional<Vec2> uv = uvAlong({eye, Normalized(worldPoint - eye)});
+    if (uv) {
+        PaintAtUv(brush, *uv);
+    }
+    return uv.has_value();
+}
+
+void PaintCanvas::PaintAtUv(const PaintBrush& brush, Vec2 uv) {
+    Texture& picture = *Picture();
+    const Vec2 center = uv * Vec2(picture.Size());
+    const float radius = brush.Radius * static_cast<float>(picture.Size().x);
+    const float solidRadius = std::min(radius * (1 - brush.Softness), radius - 1);
+    const PixelRect area = picture.Pixels().Area().Intersection({Vec2i(center - radius), Vec2i(center + radius) + 1});
+
+    Bitmap& pixels = picture.Edit(area);
+    for (int y = area.Min.y; y < area.Max.y; ++y) {
+        for (int x = area.Min.x; x < area.Max.x; ++x) {
+            const float cover = SmoothStep(radius, solidRadius, glm::distance(Vec2(x, y) + 0.5f, center));
+            if (cover > 0) {
+                Pixel& pixel = pixels.At(x, y);
+                pixel = Pixel::From(mixed(pixel.ToColor(), brush.Tint, Clamp01(cover * brush.Strength)));
+            }
+        }
+    }
+}
+
+const TexturePtr& PaintCanvas::Picture() {
+    if (!_picture) {
+        const Ref<MeshRenderer> renderer = Object()->Get<MeshRenderer>();
+        const TexturePtr original = renderer ? renderer->OwnMaterial().Settings().Picture : nullptr;
+        if (!original) {
+            Raise("The paint canvas on {} has no picture to paint on", Object()->Name);
+        }
+        _picture = MakeTexture(original->Pixels(), original->Options());
+        renderer->OwnMaterial().SetPicture(_picture);
+    }
+    return _picture;
+}
+
+std::optional<Vec2> PaintCanvas::uvAlong(const Ray& worldRay) const {
+    const MeshPtr mesh = Object()->Get<MeshRenderer>()->PosedMesh();
+    if (!mesh) {
+        return std::nullopt;
+    }
+    const Mat4 worldToLocal = glm::inverse(Object()->WorldMatrix());
+    const Vec3 origin = TransformPoint(worldToLocal, worldRay.Origin);
+    const Vec3 direction = TransformVector(worldToLocal, worldRay.Direction);
+    const std::span<const std::uint32_t> indices = mesh->SubMesh(0);
+
+    std::optional<Hit> nearest;
+    for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+        const auto corner = [&](std::size_t index) -> const Vertex& { return mesh->Vertices[indices[first + index]]; };
+        const std::optional<Hit> hit = hitTriangle(origin, direction, corner(0), corner(1), corner(2));
+        if (hit && (!nearest || hit->Distance < nearest->Distance)) {
+            nearest = hit;
+        }
+    }
+    return nearest ? std::optional(nearest->Uv) : std::nullopt;
+}
+
+} // namespace Engine

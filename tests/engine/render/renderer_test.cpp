@@ -1,0 +1,254 @@
+#include "engine/host/headless_host.h"
+#include "engine/mesh/kit.h"
+#include "engine/render/camera.h"
+#include "engine/render/directional_light.h"
+#include "engine/render/draw_source.h"
+#include "engine/render/line.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/paint_canvas.h"
+#include "engine/render/polyline.h"
+#include "engine/render/sky.h"
+#include "engine/runtime/screen.h"
+#include "engine/scene/builder.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Green{0, 1, 0};
+constexpr Color Blue{0, 0, 1};
+constexpr Color Background = Colors::Black;
+
+MATCHER_P(Looks, color, "") {
+    constexpr float Tolerance = 0.04f;
+    const Color gap = arg - color;
+    *result_listener << "it is " << arg.r << ", " << arg.g << ", " << arg.b;
+    return std::max({std::abs(gap.r), std::abs(gap.g), std::abs(gap.b)}) < Tolerance;
+}
+
+MeshPtr meshOf(Shape shape) {
+    Model model;
+    model.Add(std::move(shape)).Painted(Colors::White).Matt().Shaded(0);
+    return Share(model.Build());
+}
+
+struct Overlay : DrawSource {
+    std::function<void(DrawQueue&)> Paint;
+
+    void Draw(DrawQueue& queue) override { Paint(queue); }
+};
+
+/// A camera ten metres before the plane z = 0, of which it sees x from -2.3 to 2.3.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        Screen::SetWindowSize({90, 160});
+        Service<Atmosphere>() = {.IsFogOn = false, .Haze = Background};
+        Eye = Root.Child("Camera").At({0, 0, -10}).Add<Camera>({._focusDistance = 10});
+    }
+
+    Builder AddCard(Vec3 position, float size, MaterialPtr material) const {
+        return Root.Child("Card").At(position).Scaled(size).Shows(Card, std::move(material));
+    }
+
+    Color SeenAt(Vec3 point) { return SeenOnScreen(Eye->WorldToScreen(point)); }
+
+    Color SeenOnScreen(Vec2 point) {
+        const Bitmap window = Display.Screenshot();
+        const Vec2i pixel = Screen::ToWindow(point);
+        return window.At(pixel.x, window.Height() - 1 - pixel.y).ToColor();
+    }
+
+    HeadlessHost Display;
+    Builder Root = SceneObject::Create("Root");
+    Ref<Camera> Eye;
+    MeshPtr Card = meshOf(Quad({1, 1}));
+};
+
+TEST_F(RendererTest, DrawsThingsWhereTheCameraSaysTheyAreInAnyWindow) {
+    const Vec3 corner{1.5f, 3, 0};
+    AddCard(corner, 0.6f, Materials::Unlit(Red));
+    for (const Vec2i& window : {Vec2i(90, 160), Vec2i(90, 210), Vec2i(300, 160), Vec2i(90, 300)}) {
+        Screen::SetWindowSize(window);
+        EXPECT_THAT(SeenAt(corner), Looks(Red));
+        EXPECT_THAT(SeenAt(corner * Vec3(-1, 1, 1)), Looks(Background));
+        EXPECT_THAT(SeenAt(corner * Vec3(1, -1, 1)), Looks(Background));
+    }
+    EXPECT_EQ(Display.Screenshot().At(0, 0), Pixel::From(Renderer::BarColor));
+}
+
+TEST_F(RendererTest, FollowsEveryChangeToAMeshItHasAlreadyDrawn) {
+    const Builder card = AddCard({0, 0, 0}, 1, Materials::Unlit(Red));
+    const Ref<MeshRenderer> renderer = card->Get<MeshRenderer>();
+    const Vec3 moved{1.5f, 0, 0};
+    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Red));
+
+    card.At(moved);
+    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Background));
+    renderer->Overrides().SetColor("_Color", Green);
+    EXPECT_THAT(SeenAt(moved), Looks(Green));
+    renderer->OwnMaterial().SetFloat("_Brightness", 0.5f);
+    EXPECT_THAT(SeenAt(moved), Looks(Green * 0.5f));
+    renderer->OwnMaterial().SetColor("_EmissionColor", Colors::White);
+    EXPECT_THAT(SeenAt(moved), Looks(Green * 0.5f));
+    renderer->OwnMaterial().SetKeyword("_EMISSION", true);
+    EXPECT_THAT(SeenAt(moved), Looks(Green));
+
+    card.Scaled({-1, 1, 1});
+    EXPECT_THAT(SeenAt(moved), Looks(Green)) << "mirrored, it still faces the camera";
+    card.Turned({0, 180, 0});
+    EXPECT_THAT(SeenAt(moved), Looks(Background));
+    renderer->SetMesh(meshOf(Sphere(2)));
+    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Green));
+    card->SetActive(false);
+    EXPECT_THAT(SeenAt(moved), Looks(Background));
+}
+
+TEST_F(RendererTest, DrawsThousandsOfMeshesInOneCallAndSkipsThoseOutOfView) {
+    constexpr int Count = 3000;
+    AddCard({0, 2, 0}, 1, Materials::Unlit(Red)).CastsNoShadow();
+    Display.Draw();
+    for (int index = 1; index < Count; ++index) {
+        AddCard({0, 0, static_cast<float>(index) / Count}, 1, Materials::Unlit(Green)).CastsNoShadow();
+    }
+    // Large enough to make the vertex pool start over.
+    Model ball;
+    ball.Add(Sphere(0.5f)).Repeated(400, {0, 0, 0.01f});
+    const Builder balls = Root.Child("Balls").At({0, -2, 0}).Shows(Share(ball.Build()), Materials::Unlit());
+    balls.CastsNoShadow();
+    EXPECT_EQ(Display.Draw().DrawCalls, 1);
+    EXPECT_THAT(SeenAt({0, 2, 0}), Looks(Red));
+
+    balls.At({50, 0, 0});
+    EXPECT_EQ(Display.Draw().Triangles, 2 * Count);
+}
+
+TEST_F(RendererTest, ShadowsFollowTheirCastersAndTheSunAndCostNothingAtRest) {
+    Builder(Eye->Object()).At({0, 10, 0}).Turned({90, 0, 0});
+    Root.Child("Ground").Turned({90, 0, 0}).Scaled(30).Shows(Card).CastsNoShadow();
+    const Builder sun = Root.Child("Sun").With<DirectionalLight>({._elevation = 45});
+    const MeshPtr block = meshOf(Box({1, 0.1f, 1}));
+    const Builder mover = Root.Child("Mover").At({-1, 2, -1}).Shows(block);
+    Root.Child("Neighbour").At({-0.3f, 2, -1}).Shows(block);
+    const float lit = SeenAt({1.5f, 0, 3}).r;
+    const auto isShaded = [&](float x, float z) { return SeenAt({x, 0, z}).r < lit - 0.1f; };
+
+    EXPECT_TRUE(isShaded(-1.2f, 1));
+    EXPECT_EQ(Display.Draw().DrawCalls, 1);
+
+    mover.At({1.5f, 2, -1});
+    EXPECT_FALSE(isShaded(-1.2f, 1));
+    EXPECT_TRUE(isShaded(1.5f, 1));
+    EXPECT_TRUE(isShaded(-0.65f, 1)) << "where the two shadows overlapped";
+    mover->SetActive(false);
+    EXPECT_FALSE(isShaded(1.5f, 1));
+
+    sun.Turned({-70, 90, 0});
+    EXPECT_FALSE(isShaded(-0.3f, 1));
+    EXPECT_TRUE(isShaded(1.7f, -1));
+}
+
+TEST_F(RendererTest, BlendsFromBackToFrontAndFogsTowardsTheHaze) {
+    const auto veil = [](Color color) {
+        return Materials::Make({.Tint = color.WithAlpha(0.5f), .Lit = false, .Blend = BlendMode::Alpha});
+    };
+    AddCard({0, 0, -1}, 1, veil(Red));
+    AddCard({0, 0, 0}, 1, veil(Green));
+    AddCard({0, 0, 2}, 1, veil(Red));
+    AddCard({0, 0, 1}, 1, Materials::Unlit(Blue));
+    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Color{0.5f, 0.25f, 0.25f}));
+
+    const Vec3 far{30, 0, 200};
+    AddCard(far, 8, Materials::Unlit(Red));
+    EXPECT_THAT(SeenAt(far), Looks(Red));
+    Service<Atmosphere>() = {.Haze = Blue};
+    EXPECT_THAT(SeenAt(far), Looks(Color{0.2f, 0, 0.8f}));
+
+    Root.With<Sky>({._zenith = Green});
+    EXPECT_THAT(SeenAt({0, 4, 0}), Looks(Green));
+    EXPECT_THAT(SeenAt({0, -4, 0}), Looks(Blue));
+}
+
+TEST_F(RendererTest, MasksWipeOnlyTheirOwnChannelAndOnlyWhereTheyAreInView) {
+    AddCard({0, 0, 0}, 4, Materials::Unlit(Green));
+    AddCard({0, 0, 0}, 4, Materials::Make({.Tint = Red, .Lit = false, .Decal = true, .Masking = MaskRole::Wiped}));
+    AddCard({-1, 0, 0}, 0.7f, Materials::Mask());
+    AddCard({0, 0, 0}, 0.7f, Materials::Mask(1));
+    AddCard({1, 0, 0.5f}, 0.7f, Materials::Mask());
+
+    EXPECT_THAT(SeenAt({-1, 0, 0}), Looks(Green));
+    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Red));
+    EXPECT_THAT(SeenAt({1, 0, 0}), Looks(Red));
+}
+
+TEST_F(RendererTest, PaintShowsWhereTheCameraSawItAndLeavesTheSharedPictureAlone) {
+    const MaterialPtr dirt =
+        Materials::Make({.Picture = MakeTexture(Bitmap({64, 64}, Red)), .Lit = false, .Blend = BlendMode::Alpha});
+    const Ref<PaintCanvas> canvas = AddCard({0, 0, 0}, 4, dirt).Add<PaintCanvas>();
+    const PaintBrush eraser{.Radius = 0.12f};
+
+    EXPECT_TRUE(canvas->Paint(eraser, {0.5f, 0.5f, -5}, *Eye));
+    EXPECT_THAT(SeenAt({1, 1, 0}), Looks(Background));
+    EXPECT_THAT(SeenAt({1, -1, 0}), Looks(Red));
+    canvas->Paint({.Tint = Blue, .Radius = 0.12f}, {-1.9f, -1, 0}, *Eye);
+    EXPECT_THAT(SeenAt({-1.8f, -1, 0}), Looks(Blue));
+
+    EXPECT_FALSE(canvas->Paint(eraser, {3, 0, 0}, *Eye));
+    EXPECT_EQ(dirt->Settings().Picture->Pixels(), Bitmap({64, 64}, Red));
+}
+
+TEST_F(RendererTest, DrawsLinesAndPolylinesAtTheirWidth) {
+    Root.Add<Line>({._start = {-2, -2, 0}, ._end = {2, -2, 0}, ._startWidth = 1, ._endWidth = 0});
+    EXPECT_THAT(SeenAt({-1.8f, -1.7f, 0}), Looks(Colors::White));
+    EXPECT_THAT(SeenAt({1.8f, -1.7f, 0}), Looks(Background));
+
+    const Ref<Polyline> route = Root.Add<Polyline>({._color = Red, ._thickness = 0.5f});
+    route->SetPoints({{.Position = {-1, 0}, .Thickness = 2}, {.Position = {1, 0}, .Thickness = 2}});
+    EXPECT_THAT(SeenAt({0, 0.35f, 0}), Looks(Red));
+    EXPECT_THAT(SeenAt({0, 0.65f, 0}), Looks(Background));
+    route->SetColor(Green);
+    EXPECT_THAT(SeenAt({1.35f, 0, 0}), Looks(Green));
+    route->SetPoints({});
+    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Background));
+}
+
+TEST_F(RendererTest, OverlayListsStackByOrderAndKeepInsideTheirScissor) {
+    const Rect screen{{0, 0}, Screen::Size()};
+    Root.Add<Overlay>()->Paint = [&](DrawQueue& queue) {
+        queue.Overlay(1).AddRect({.Scissor = Rect{{0, 0}, {540, 500}}}, screen, Red);
+        queue.Overlay(0).AddRect({}, screen, Blue);
+        queue.Overlay(0).AddRect({}, screen, Green.WithAlpha(0.5f));
+    };
+    EXPECT_THAT(SeenOnScreen({500, 460}), Looks(Red));
+    EXPECT_THAT(SeenOnScreen({580, 460}), Looks(Color{0, 0.5f, 0.5f}));
+    EXPECT_THAT(SeenOnScreen({500, 540}), Looks(Color{0, 0.5f, 0.5f}));
+}
+
+TEST_F(RendererTest, DistanceFieldsFillAndOutlineAndABackdropBlursAndTints) {
+    Screen::SetWindowSize({540, 960});
+    Bitmap ramp({256, 1});
+    for (int x = 0; x < ramp.Width(); ++x) {
+        ramp.At(x, 0) = {255, 255, 255, static_cast<std::uint8_t>(x)};
+    }
+    const auto band = [](float bottom, Color tint, Color outline) {
+        const auto corner = [&](float u, float v) {
+            return DrawVertex{{u * 1000, bottom + v * 400, 0}, {u, v}, tint, outline, 0.1f, 0.2f};
+        };
+        return std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+    };
+    Root.Add<Overlay>()->Paint = [&, field = MakeTexture(ramp)](DrawQueue& queue) {
+        DrawList& list = queue.Overlay();
+        list.AddQuad({field, DrawMode::DistanceField}, band(0, Red, Green));
+        list.AddQuad({.Mode = DrawMode::Backdrop}, band(200, {0.5f, 1, 1}, Blue.WithAlpha(0.5f)));
+    };
+    EXPECT_THAT(SeenOnScreen({190, 100}), Looks(Background));
+    EXPECT_THAT(SeenOnScreen({395, 100}), Looks(Green));
+    EXPECT_THAT(SeenOnScreen({405, 100}), Looks(Red));
+
+    EXPECT_THAT(SeenOnScreen({700, 300}), Looks(Color{0.5f, 0, 0.5f}));
+    EXPECT_GT(SeenOnScreen({405, 300}).g, 0.1f);
+}
+
+} // namespace
+} // namespace Engine
