@@ -1,12 +1,10 @@
 #include "engine/animation/clip_mixer.h"
 
 #include "engine/runtime/frame.h"
+#include "engine/runtime/time_tolerance.h"
 
 namespace Engine {
 namespace {
-
-/// Sums of frame steps fall a little short of round numbers; without this a clip would take one frame too many.
-constexpr double TimeTolerance = 1e-5;
 
 void moveOn(Detail::PlaybackState& state, float seconds) {
     state.NormalizedTime += static_cast<double>(seconds) * state.Speed / state.Source->Length;

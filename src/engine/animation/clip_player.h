@@ -10,13 +10,6 @@ enum class FadeMode {
     FixedDuration, ///< The whole time.
 };
 
-/// A clip with the way in which it is to be played.
-struct ClipTransition {
-    ClipPtr Source;
-    float FadeSeconds = 0.25f;
-    float Speed = 1;
-};
-
 struct ClipPlayerFields {
     /// Played whenever the player is enabled with nothing else to play.
     ClipPtr _firstClip;

@@ -3,12 +3,10 @@
 #include "engine/animation/rig.h"
 #include "engine/math/scalar.h"
 #include "engine/runtime/frame.h"
+#include "engine/runtime/time_tolerance.h"
 
 namespace Engine {
 namespace {
-
-/// Sums of frame steps fall a little short of round numbers; without this the end would come one frame late.
-constexpr double TimeTolerance = 1e-5;
 
 /// Every cue of the track, so that what only the others key is at rest. The first also stands for the time before it.
 std::vector<ClipLayer> layersAt(const TimelineTrack& track, float time) {

@@ -39,6 +39,7 @@ public:
 
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    void SetFocusDistance(std::optional<float> metres) { _focusDistance = metres; }
 
     /// For a camera that flies between two others: takes a focus, fog and haze `t` of the way from one to the other.
     void BlendAtmosphere(const CameraShot& from, const CameraShot& to, float t);

@@ -2,14 +2,12 @@
 
 #include "engine/runtime/frame.h"
 #include "engine/runtime/time.h"
+#include "engine/runtime/time_tolerance.h"
 
 #include <future>
 
 namespace Engine {
 namespace {
-
-/// Sums of frame steps fall a little short of round numbers; without this a wait would take one frame too many.
-constexpr double TimeTolerance = 1e-5;
 
 struct Wait {
     std::weak_ptr<Detail::TaskCore> Result;

@@ -1,14 +1,12 @@
 #include "engine/tween/tween_state.h"
 
 #include "engine/runtime/frame.h"
+#include "engine/runtime/time_tolerance.h"
 
 #include <limits>
 
 namespace Engine::Detail {
 namespace {
-
-/// Sums of frame steps fall a little short of round numbers; without this a tween would take one frame too many.
-constexpr double TimeTolerance = 1e-5;
 
 /// All tweens of the run, oldest first.
 class TweenList : public Owner {

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_tweens.h"
 
+#include "engine/runtime/random.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 
@@ -19,10 +20,29 @@ constexpr ClipProperty<T> propertyOf() {
              [](SceneObject& object, Vec4 value) { (*object.Get<Target>().*Set)(Unpack<T>(value)); }}};
 }
 
+/// Offsets over the times 0..1, from none to none.
+Curve jolts(int count, float strength, float randomness) {
+    Keys<Vec2> keys{{0, {}}};
+    float angle = Random().Range(0.0f, 360.0f);
+    for (int jolt = 1; jolt < count; ++jolt) {
+        const Vec2 direction(std::cos(Radians(angle)), std::sin(Radians(angle)));
+        keys.push_back({static_cast<float>(jolt) / static_cast<float>(count), direction * strength});
+        angle += 180 + Random().Range(-randomness, randomness);
+    }
+    keys.push_back({1, {}});
+    return Curve(keys);
+}
+
 } // namespace
 
 Tween UiTween::AnchoredMove(Ref<RectTransform> rect, Vec2 to, float seconds) {
     return tweenOf(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
+}
+
+Tween UiTween::AnchoredMoveX(Ref<RectTransform> rect, float to, float seconds) {
+    return Tween::Property<float>(
+        rect, [rect] { return rect->AnchoredPosition().x; },
+        [rect](float x) { rect->SetAnchoredPosition({x, rect->AnchoredPosition().y}); }, to, seconds);
 }
 
 Tween UiTween::AnchoredMoveY(Ref<RectTransform> rect, float to, float seconds) {
@@ -45,6 +65,15 @@ Tween UiTween::Fade(Ref<CanvasGroup> group, float alpha, float seconds) {
 
 Tween UiTween::Fill(Ref<Image> image, float amount, float seconds) {
     return tweenOf(image, &Image::FillAmount, &Image::SetFillAmount, amount, seconds);
+}
+
+Tween UiTween::Shake(Ref<RectTransform> rect, float seconds, float strength, int vibrato, float randomness) {
+    const int count = std::max(static_cast<int>(seconds * static_cast<float>(vibrato)), 2);
+    const auto start = [rect, offsets = jolts(count, strength, randomness)](bool) -> Tween::Stepper {
+        const Vec2 place = rect->AnchoredPosition();
+        return [rect, offsets, place](float t) { rect->SetAnchoredPosition(place + Vec2(offsets.Sample(t))); };
+    };
+    return Tween::Custom(rect, seconds, start).Eased(Ease::Linear);
 }
 
 namespace UiProperty {

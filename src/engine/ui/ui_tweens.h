@@ -14,11 +14,16 @@ class RectTransform;
 namespace UiTween {
 
 Tween AnchoredMove(Ref<RectTransform> rect, Vec2 to, float seconds);
+Tween AnchoredMoveX(Ref<RectTransform> rect, float to, float seconds);
 Tween AnchoredMoveY(Ref<RectTransform> rect, float to, float seconds);
 Tween Tint(Ref<Graphic> graphic, Color to, float seconds);
 Tween Fade(Ref<Graphic> graphic, float alpha, float seconds);
 Tween Fade(Ref<CanvasGroup> group, float alpha, float seconds);
 Tween Fill(Ref<Image> image, float amount, float seconds);
+
+/// Jolts it `strength` units from its place, `vibrato` times a second, and ends where it began. Each jolt goes against
+/// the last, give or take `randomness` degrees.
+Tween Shake(Ref<RectTransform> rect, float seconds, float strength, int vibrato, float randomness = 90);
 
 } // namespace UiTween
 
