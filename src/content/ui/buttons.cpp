@@ -15,6 +15,14 @@ constexpr float TouchMargin = 10;
 /// A button no wider than this many times its height is a tile.
 constexpr float TileShape = 1.4f;
 
+bool isTile(Vec2 size) {
+    return size.x < size.y * TileShape;
+}
+
+float cornerRadius(Vec2 size) {
+    return std::round(std::min({size.x * 0.3f, size.y * 0.31f, isTile(size) ? 48.0f : 62.0f}));
+}
+
 UiBuilder makeButton(UiBuilder rect) {
     return rect.With<Button>().CatchesPointer(TouchMargin);
 }
@@ -35,7 +43,7 @@ void fillTile(UiBuilder face, const ButtonLook& look) {
     face.Child("Icon").Place(Anchor::Top, {0, -height * 0.26f}, Vec2(height * 0.84f)).ShowsIcon(look.Icon);
     face.Child("Label")
         .Place(Anchor::Bottom, {0, height * 0.2f}, {face.Size().x, height * 0.3f})
-        .Says(Localize(look.LabelKey), LabelStyle(look.Shade, height * 0.215f).OnOneLine());
+        .Says(Localize(look.LabelKey), LabelStyle(look.Shade, height * 0.23f).OnOneLine());
 }
 
 void fillStrip(UiBuilder face, const ButtonLook& look) {
@@ -48,7 +56,7 @@ void fillStrip(UiBuilder face, const ButtonLook& look) {
         return;
     }
     const float gap = look.Icon ? room.y * 0.14f : 0;
-    const float size = room.y * (look.Icon || look.ShowsAdBadge ? 0.44f : 0.52f);
+    const float size = room.y * (look.Icon || look.ShowsAdBadge ? 0.44f : 0.55f);
     face.Child("Label")
         .Place({0, size * 0.04f}, {room.x - iconSize - gap, room.y * 0.8f})
         .Says(Localize(look.LabelKey), LabelStyle(look.Shade, size));
@@ -61,14 +69,13 @@ void fillStrip(UiBuilder face, const ButtonLook& look) {
 
 UiBuilder GlossyButton(UiBuilder rect, const ButtonLook& look) {
     const Vec2 size = rect.Size();
-    const bool isTile = size.x < size.y * TileShape;
-    const float radius = std::round(std::min({size.x * 0.3f, size.y * 0.31f, isTile ? 48.0f : 62.0f}));
+    const float radius = cornerRadius(size);
     makeButton(rect).Shows(Sprites::Glossy(look.Shade, size.y, radius));
 
-    const float margin = isTile ? 14 : radius * 0.55f;
+    const float margin = isTile(size) ? 14 : std::max(radius * 0.6f, 28.0f);
     const float left = look.ShowsAdBadge ? addAdBadge(rect, look.Shade) + margin * 0.7f : margin;
     const UiBuilder face = rect.Child("Face").Inset({left, Sprites::LipOf(size.y), margin, 0});
-    if (isTile && look.Icon && !look.LabelKey.empty()) {
+    if (isTile(size) && look.Icon && !look.LabelKey.empty()) {
         fillTile(face, look);
     } else {
         fillStrip(face, look);
@@ -99,10 +106,11 @@ UiBuilder CloseButton(UiBuilder panel) {
 }
 
 UiBuilder LoadingMark(UiBuilder button) {
-    const float height = button.Size().y;
+    const Vec2 size = button.Size();
     const UiBuilder mark = button.Child("Loading").Inactive();
-    mark.Shows(Sprites::Rounded(std::round(std::min(height * 0.31f, 62.0f))), UiColors::Ink.WithAlpha(0.6f));
-    Spins(mark.Child("Spinner").Place({0, 0}, Vec2(height * 0.5f)).Shows(Sprites::Spinner()), 1);
+    mark.Shows(Sprites::Glossy(Hues::Silver, size.y, cornerRadius(size)));
+    Spins(mark.Child("Spinner").Place({0, Sprites::LipOf(size.y) / 2}, Vec2(size.y * 0.5f)).Shows(Sprites::Spinner()),
+          1);
     return mark;
 }
 

@@ -41,7 +41,7 @@ UiBuilder TextButton(UiBuilder rect, const std::string& labelKey);
 /// A red button with a cross, on the top right corner of a panel.
 UiBuilder CloseButton(UiBuilder panel);
 
-/// An inactive, spinning mark over a button that waits for something.
+/// An inactive cover with a spinner, for a glossy button that waits for something.
 UiBuilder LoadingMark(UiBuilder button);
 
 struct SwitchParts {

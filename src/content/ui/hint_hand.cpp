@@ -1,6 +1,7 @@
 #include "content/ui/hint_hand.h"
 
 #include "content/ui/hint_sprites.h"
+#include "content/ui/motions.h"
 #include "content/ui/plate_sprites.h"
 #include "engine/render/camera.h"
 #include "engine/tween/curve.h"
@@ -14,6 +15,10 @@ constexpr float HandScale = 0.8f;
 constexpr float HandTilt = 24;
 constexpr float RippleSize = 230;
 constexpr float ChargeSize = 170;
+constexpr float GoalSize = 150;
+constexpr float DotSize = 30;
+constexpr float DotSpacing = 58;
+constexpr int MostDots = 20;
 
 /// One round of a gesture. Times are seconds; every value runs from 0 to 1.
 struct Choreography {
@@ -63,7 +68,10 @@ struct GestureActorFields {
     Ref<Image> _contact;
     Ref<Image> _ripple;
     Ref<Image> _charge;
-    Ref<RectTransform> _arrow; ///< None for a gesture that stays in one place.
+    // Only some gestures have these.
+    Ref<RectTransform> _arrow;
+    std::vector<ObjectRef> _dots;
+    ObjectRef _goal;
 };
 
 /// Plays a choreography between two spots, which may move meanwhile.
@@ -102,6 +110,9 @@ private:
         if (_arrow) {
             poseArrow(from, to);
         }
+        if (_goal) {
+            poseDots(from, to);
+        }
     }
 
     void poseHand(float press) {
@@ -125,17 +136,45 @@ private:
         _arrow->Object()->SetLocalEuler({0, 0, Degrees(std::atan2(way.y, way.x))});
     }
 
+    /// The dots march towards the goal and stop short of it, which leaves it in view.
+    void poseDots(Vec2 from, Vec2 to) {
+        constexpr float StepsPerRound = 3;
+        const float length = glm::distance(from, to) - GoalSize / 2;
+        const float spacing = std::max(DotSpacing, length / MostDots);
+        float along = spacing * Wrap(_time / _dance.Length * StepsPerRound, 1);
+        for (const ObjectRef& dot : _dots) {
+            dot->SetLocalPosition({MoveTowards(from, to, along), 0});
+            dot->SetLocalScale(SmoothStep(0, spacing / 2, std::min(along, length - along)));
+            along += spacing;
+        }
+        _goal->SetLocalPosition({to, 0});
+    }
+
     float _time = 0;
 };
+
+std::vector<ObjectRef> addDots(UiBuilder figure) {
+    std::vector<ObjectRef> dots;
+    for (int index = 0; index < MostDots; ++index) {
+        dots.push_back(figure.Child("Dot").Place({0, 0}, Vec2(DotSize)).Shows(Sprites::TrailDot()));
+    }
+    return dots;
+}
 
 } // namespace
 
 UiBuilder HintHand(UiBuilder parent, Gesture gesture, const Spot& from, const Spot& to) {
     const UiBuilder figure = parent.Child("Figure").Place({0, 0}, {0, 0});
     Ref<RectTransform> arrow;
-    if (gesture != Gesture::Tap && gesture != Gesture::Hold) {
+    if (gesture == Gesture::Swipe || gesture == Gesture::Rub) {
         const SpritePtr sprite = Sprites::Arrow(gesture == Gesture::Rub);
         arrow = figure.Child("Arrow").Place({0, 0}, sprite->Size()).Shows(sprite);
+    }
+    std::vector<ObjectRef> dots;
+    ObjectRef goal;
+    if (gesture == Gesture::Drag) {
+        dots = addDots(figure);
+        goal = Pulses(figure.Child("Goal").Place({0, 0}, Vec2(GoalSize)).Shows(Sprites::GoalRing()), 0.12f);
     }
     const auto ripple = figure.Child("Ripple").Place({0, 0}, Vec2(RippleSize)).Shows(Sprites::Ring());
 
@@ -143,7 +182,7 @@ UiBuilder HintHand(UiBuilder parent, Gesture gesture, const Spot& from, const Sp
     const auto contact =
         finger.Child("Contact").Place({0, 0}, Vec2(112)).Shows(Sprites::Disc(), Colors::White.WithAlpha(0.6f));
     if (gesture == Gesture::Hold) {
-        finger.Child("Groove").Place({0, 0}, Vec2(ChargeSize)).Shows(Sprites::Ring(), UiColors::Ink.WithAlpha(0.55f));
+        finger.Child("Groove").Place({0, 0}, Vec2(ChargeSize)).Shows(Sprites::Ring(), UiColors::Dusk.WithAlpha(0.75f));
     }
     const auto charge = finger.Child("Charge").Place({0, 0}, Vec2(ChargeSize)).Shows(Sprites::Ring(), Hues::Orange.Top);
     const auto hand = finger.Child("Hand").Pivot(Sprites::FingerTip).Place({0, 0}, Sprites::Hand()->Size());
@@ -156,7 +195,9 @@ UiBuilder HintHand(UiBuilder parent, Gesture gesture, const Spot& from, const Sp
                                       ._contact = contact,
                                       ._ripple = ripple,
                                       ._charge = charge.Filled({.Kind = FillKind::Radial}, 0),
-                                      ._arrow = arrow});
+                                      ._arrow = arrow,
+                                      ._dots = dots,
+                                      ._goal = goal});
 }
 
 } // namespace Pellbrook::Content

@@ -63,4 +63,19 @@ SpritePtr Arrow(bool hasTwoHeads) {
     });
 }
 
+SpritePtr TrailDot() {
+    return SharedSprite("TrailDot", {.Size = Vec2(32), .Overhang = Insets::All(8)}, [](Painter& painter) {
+        painter.FillOutlined(Shape::Circle({0, 0}, 14), Hues::Orange.Top, RimWidth, Hues::Orange.Rim);
+    });
+}
+
+SpritePtr GoalRing() {
+    return SharedSprite("GoalRing", {.Size = Vec2(160), .Overhang = Insets::All(8)}, [](Painter& painter) {
+        for (const float middle : {45.0f, 135.0f, 225.0f, 315.0f}) {
+            const Shape dash = Shape::Band(71, 72, middle - 28, middle + 28).Grown(7);
+            painter.FillOutlined(dash, Hues::Orange.Top, RimWidth, Hues::Orange.Rim);
+        }
+    });
+}
+
 } // namespace Pellbrook::Content::Sprites

@@ -14,4 +14,8 @@ SpritePtr Hand();
 /// Points right, and stretches to any length.
 SpritePtr Arrow(bool hasTwoHeads = false);
 
+/// The way of a drag, and the ring round its end.
+SpritePtr TrailDot();
+SpritePtr GoalRing();
+
 } // namespace Pellbrook::Content::Sprites

@@ -45,9 +45,8 @@ UiBuilder HintCaption(UiBuilder parent, std::string text, float y) {
     const UiBuilder plate = caption.Child("Plate");
     const UiBuilder label = caption.Child("Text").Says(std::move(text), TextStyles::Rimmed.Sized(62));
     if (const TextLayout& layout = label.Get<Text>()->Layout(); !layout.Glyphs.empty()) {
-        plate.Place({0, -2}, layout.Extent + 2.0f * padding)
-            .Shows(Sprites::Rounded(60), UiColors::Ink.WithAlpha(0.72f));
-        plate.Child("Edge").Shows(Sprites::RoundedFrame(60, 5), Colors::White.WithAlpha(0.9f));
+        plate.Place({0, -2}, layout.Extent + 2.0f * padding).Shows(Sprites::Rounded(60), Color::Hex(0x3440B8, 0.88f));
+        plate.Child("Edge").Shows(Sprites::RoundedFrame(60, 7));
     }
     return label;
 }

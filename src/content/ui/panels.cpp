@@ -17,16 +17,16 @@ UiBuilder SafeFrame(UiBuilder screen) {
 }
 
 UiBuilder BlurredBackdrop(UiBuilder screen) {
-    constexpr Color Dusk = Color::Hex(0x6E78DC);
-    constexpr Color Veil = Color::Hex(0x2A2A96);
+    constexpr Color Filter = Color::Hex(0x6E68DC);
+    constexpr Color Veil = Color::Hex(0x2C2AB4);
     constexpr float VeilShare = 0.45f;
     const UiBuilder backdrop = screen.Child("Backdrop").CatchesPointer();
-    backdrop.Add<Backdrop>({._veil = Veil.WithAlpha(VeilShare)})->SetTint((Dusk * (1 - VeilShare)).WithAlpha(1));
+    backdrop.Add<Backdrop>({._veil = Veil.WithAlpha(VeilShare)})->SetTint((Filter * (1 - VeilShare)).WithAlpha(1));
     return FadesIn(backdrop);
 }
 
 UiBuilder DimmedBackdrop(UiBuilder screen) {
-    return FadesIn(screen.Child("Backdrop").Shows(nullptr, Color::Hex(0x1B1F66, 0.68f)).CatchesPointer());
+    return FadesIn(screen.Child("Backdrop").Shows(nullptr, UiColors::Dusk.WithAlpha(0.74f)).CatchesPointer());
 }
 
 UiBuilder SunRays(UiBuilder rect, Color tint) {

@@ -27,6 +27,8 @@ namespace UiColors {
 inline constexpr Color Ink = Color::Hex(0x27305A); ///< Outlines, and letters on white.
 inline constexpr Color SoftInk = Color::Hex(0x6672A4);
 inline constexpr Color Shadow = Color::Hex(0x141838, 0.25f);
+/// For veils. It is far bluer than the ink, which turns muddy over grass.
+inline constexpr Color Dusk = Color::Hex(0x22209A);
 inline constexpr Color Paper = Color::Hex(0xF0F4FF);
 inline constexpr Color PaperLip = Color::Hex(0xBFC9E8);
 inline constexpr Color Gold = Color::Hex(0xFFE45C);
@@ -38,7 +40,7 @@ inline constexpr float RimWidth = 5.5f;
 /// Sizes are for a screen 1080 wide; change one with `.Sized(n)`.
 namespace TextStyles {
 /// White with a dark rim, readable on anything.
-inline constexpr TextStyle Rimmed{.Format = {.Size = 54}, .Rim = UiColors::Ink, .RimWidth = 0.1f, .RimDrop = 0.075f};
+inline constexpr TextStyle Rimmed{.Format = {.Size = 54}, .Rim = UiColors::Ink, .RimWidth = 0.115f, .RimDrop = 0.075f};
 inline constexpr TextStyle Title = Rimmed.Sized(88);
 inline constexpr TextStyle Caption = Rimmed.Sized(38);
 /// Gold, for coins.

@@ -9,7 +9,7 @@ namespace Engine {
 
 /// A glyph as a grid of distances to its edge, from which it can be drawn sharply at any size, with any outline.
 struct GlyphField {
-    static constexpr float CellsPerEm = 64;
+    static constexpr float CellsPerEm = 48;
     /// Ems from the edge at which the values end: 0 is this far outside, 255 this far inside.
     static constexpr float Reach = 0.1875f;
 

@@ -4,7 +4,7 @@ namespace Engine {
 
 namespace {
 
-const Vec2i PageSize{2048, 1024};
+const Vec2i PageSize{1024, 1024};
 constexpr int ShelfStep = 16;
 
 } // namespace

@@ -129,8 +129,7 @@ void Image::Draw(CanvasBatch& batch) {
     }
 
     const Slices slices = slice(sprite->Frame(), area);
-    const float shrinkage =
-        static_cast<float>(sprite->Pixels().Width()) / (slices.PictureWidth * batch.PixelsPerUnit());
+    const float shrinkage = sprite->PixelWidth() / (slices.PictureWidth * batch.PixelsPerUnit());
     const AtlasRegion picture = UiAtlas::Find(sprite, shrinkage, batch.IsGreyed());
     const Color tint = batch.IsGreyed() && _tint.WithAlpha(1) != Colors::White ? Greyed(_tint) : _tint;
     for (const Region& region : filledRegions(_fill, amount, area)) {

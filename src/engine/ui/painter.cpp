@@ -13,14 +13,16 @@ Paint RadialGradient(float innerRadius, Color inner, float outerRadius, Color ou
 }
 
 Painter::Painter(const Rect& area, float pixelsPerUnit)
-    : _origin(area.Min), _pixelSize(1 / pixelsPerUnit), _picture(Vec2i(glm::round(area.Size() * pixelsPerUnit))) {}
+    : _origin(area.Min),
+      _picture(glm::max(Vec2i(glm::round(area.Size() * pixelsPerUnit)), 1)),
+      _pixelSize(area.Size() / Vec2(_picture.Size())) {}
 
 void Painter::Fill(const Shape& shape, Color color, float blur) {
     Fill(shape, [color](Vec2) { return color; }, blur);
 }
 
 void Painter::Fill(const Shape& shape, const Paint& paint, float blur) {
-    const float halfEdge = 0.75f * _pixelSize + blur / 2;
+    const float halfEdge = 0.65f * _pixelSize.x + blur / 2;
     const auto centerOf = [this](int x, int y) { return _origin + (Vec2(x, y) + 0.5f) * _pixelSize; };
     const int width = _picture.Width();
 
@@ -28,7 +30,7 @@ void Painter::Fill(const Shape& shape, const Paint& paint, float blur) {
         for (int x = 0; x < width;) {
             // Far from the edge, one distance speaks for a whole run of pixels.
             const float distance = shape.DistanceTo(centerOf(x, y));
-            const float clearance = (std::abs(distance) - halfEdge) / _pixelSize;
+            const float clearance = (std::abs(distance) - halfEdge) / _pixelSize.x;
             const int end = x + static_cast<int>(std::clamp(clearance, 1.0f, static_cast<float>(width - x)));
             const float coverage = SmoothStep(halfEdge, -halfEdge, distance);
             for (; coverage > 0 && x < end; ++x) {

@@ -34,8 +34,8 @@ public:
 
 private:
     Vec2 _origin;
-    float _pixelSize;
     Bitmap _picture;
+    Vec2 _pixelSize;
 };
 
 } // namespace Engine

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 
 namespace Engine {
 
@@ -36,17 +35,19 @@ struct SpriteFrame {
 /// pays nothing for it. It never changes and may be kept for the whole process.
 class Sprite {
 public:
-    Sprite(const SpriteFrame& frame, std::function<Bitmap()> makePixels);
+    explicit Sprite(const SpriteFrame& frame) : _frame(frame) {}
+    virtual ~Sprite() = default;
 
     const SpriteFrame& Frame() const { return _frame; }
     Vec2 Size() const { return _frame.Size; }
-    const Bitmap& Pixels() const;
+
+    /// At its full resolution.
+    virtual float PixelWidth() const = 0;
+    /// The picture at one `reduction`th of its full resolution.
+    virtual Bitmap Pixels(int reduction = 1) const = 0;
 
 private:
     SpriteFrame _frame;
-    std::function<Bitmap()> _makePixels;
-    mutable std::once_flag _isMade;
-    mutable Bitmap _pixels;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;
