@@ -2,10 +2,12 @@
 
 #include "content/levels/level_table.h"
 #include "content/models/people/people.h"
+#include "content/ui/icons.h"
 
 namespace Pellbrook::Content {
 
 void RegisterCatalogue() {
+    Icons::Register();
     RegisterLevels();
     People::RegisterCustomerSkins();
 }

@@ -14,11 +14,15 @@ struct Sheet {
 };
 
 void DrawClips(Studio& studio);
+void DrawEffects(Studio& studio);
+void DrawIcons(Studio& studio);
 void DrawMaterials(Studio& studio);
 void DrawPeople(Studio& studio);
 
 inline constexpr std::array Sheets{
     Sheet{"clips", DrawClips},
+    Sheet{"effects", DrawEffects},
+    Sheet{"icons", DrawIcons},
     Sheet{"materials", DrawMaterials},
     Sheet{"people", DrawPeople},
 };

@@ -6,6 +6,7 @@ namespace Engine {
 namespace {
 
 constexpr float SwaysPerSecond = 0.9f;
+const Vec2 EvenSteps(0.618034f, 0.414214f);
 
 void move(Particle& particle, const ParticleStyle& style, float seconds, float speedKept) {
     particle.PreviousPosition = particle.Position;
@@ -50,22 +51,22 @@ void ParticleCloud::Carry(const EmitterPose& from, const EmitterPose& to) {
     }
 }
 
-float ParticleCloud::pick(Between range) {
-    return Lerp(range.Min, range.Max, static_cast<float>(_random()) / static_cast<float>(std::minstd_rand::max()));
-}
-
-Vec3 ParticleCloud::pickDirection(const ParticleStyle& style) {
-    const float along = pick({std::cos(Radians(style.Spread)), 1});
+// Random directions clump, which shows in a burst of a dozen; irrational steps fill the gaps first.
+Vec3 ParticleCloud::nextDirection(const ParticleStyle& style) {
+    _turns = glm::fract(_turns + EvenSteps);
+    if (style.FanAxis) {
+        return AngleAxis(Lerp(-style.Spread, style.Spread, _turns.x), *style.FanAxis) * Normalized(style.Direction);
+    }
+    const float along = Lerp(std::cos(Radians(style.Spread)), 1.0f, _turns.y);
     const float across = std::sqrt(std::max(0.0f, 1 - along * along));
-    const float around = pick({0, 2 * Pi});
-    const Vec3 inCone(across * std::cos(around), across * std::sin(around), along);
-    return Normalized(FromToRotation(Axis::Forward, style.Direction) * inCone * style.Axes);
+    const Vec3 inCone(across * std::cos(2 * Pi * _turns.x), across * std::sin(2 * Pi * _turns.x), along);
+    return FromToRotation(Axis::Forward, style.Direction) * inCone;
 }
 
 Particle ParticleCloud::makeParticle(const ParticleStyle& style, const EmitterPose& emitter) {
     const Between half(-0.5f, 0.5f);
-    const Vec3 direction = pickDirection(style);
-    Vec3 offset = style.Area * Vec3{pick(half), pick(half), pick(half)};
+    const Vec3 direction = nextDirection(style);
+    Vec3 offset = style.Center + style.Area * Vec3{pick(half), pick(half), pick(half)};
     offset += direction * pick(style.Radius);
     return {.Position = emitter.Position + emitter.Rotation * offset * emitter.Scale,
             .Velocity = emitter.Rotation * direction * (pick(style.Speed) * emitter.Scale),

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/math/random_source.h"
 #include "engine/math/rotation.h"
 #include "engine/particles/particle_style.h"
 
-#include <random>
 #include <span>
 
 namespace Engine {
@@ -32,7 +32,7 @@ struct Particle {
 /// The living particles of one emitter. It has its own random numbers, so that effects never change the play.
 class ParticleCloud {
 public:
-    void Seed(std::uint32_t seed) { _random.seed(seed); }
+    explicit ParticleCloud(std::uint64_t seed) : _random(seed) {}
 
     /// Adds particles born evenly over the last `seconds`, while the emitter went from `from` to `to`.
     void Emit(const ParticleStyle& style, int count, const EmitterPose& from, const EmitterPose& to, float seconds,
@@ -49,12 +49,13 @@ public:
     std::span<const Particle> Particles() const { return _particles; }
 
 private:
-    float pick(Between range);
-    Vec3 pickDirection(const ParticleStyle& style);
+    float pick(Between range) { return _random.Range(range.Min, range.Max); }
+    Vec3 nextDirection(const ParticleStyle& style);
     Particle makeParticle(const ParticleStyle& style, const EmitterPose& emitter);
 
     std::vector<Particle> _particles;
-    std::minstd_rand _random;
+    RandomSource _random;
+    Vec2 _turns{_random.Value(), _random.Value()};
     std::size_t _born = 0;
 };
 

@@ -62,8 +62,7 @@ void AddParticleQuads(DrawList& list, const ParticleStyle& style, std::span<cons
         const float progress = InverseLerp(0, particle.Life, particle.Age);
         const float size = particle.Size * particle.Scale * style.SizeOverLife.Evaluate(progress);
         const auto [right, up] = axesOf(particle, style, frame, size);
-        Color tint = tintOf(particle, style, progress);
-        tint.a *= frame.Opacity;
+        const Color tint = tintOf(particle, style, progress);
         corners.push_back({particle.Position - right - up, {0, 0}, tint});
         corners.push_back({particle.Position - right + up, {0, 1}, tint});
         corners.push_back({particle.Position + right + up, {1, 1}, tint});

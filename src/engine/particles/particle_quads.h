@@ -11,7 +11,6 @@ struct QuadFrame {
     Vec3 Right = Axis::Right;
     Vec3 Up = Axis::Up;
     Quat Ground; ///< The emitter's rotation.
-    float Opacity = 1;
 };
 
 /// Adds one quad for each particle, the oldest first.

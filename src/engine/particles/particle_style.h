@@ -27,6 +27,7 @@ enum class ParticleFacing {
     Ground,    ///< Lies in the emitter's XZ plane.
 };
 
+/// What a particle does at a solid collider. Unless it `Passes`, the hit is reported, as is entering a trigger.
 enum class ParticleImpact { Passes, Dies, Bounces };
 
 /// How one kind of particle is born, moves and looks. Lengths are in the emitter's own units, so that scaling its
@@ -43,10 +44,11 @@ struct ParticleStyle {
     float Duration = 0; ///< Of the emission.
     bool Loops = false;
 
-    Vec3 Area; ///< The size of the box in which they are born.
+    Vec3 Center; ///< Of the box in which they are born.
+    Vec3 Area; ///< That box's size.
     Vec3 Direction{0, 1, 0};
     float Spread = 180; ///< From `Direction`; 180 is all round.
-    Vec3 Axes{1};       ///< Weighs the directions: {1, 0, 1} sends them along the ground.
+    std::optional<Vec3> FanAxis; ///< They spread only by turning about it: a flat fan instead of a cone.
     Between Radius;     ///< How far along its direction a particle starts.
     Between Speed;
     Between Life = 1;
