@@ -20,11 +20,8 @@ void DrawMaterials(Studio& studio);
 void DrawPeople(Studio& studio);
 
 inline constexpr std::array Sheets{
-    Sheet{"clips", DrawClips},
-    Sheet{"effects", DrawEffects},
-    Sheet{"icons", DrawIcons},
-    Sheet{"materials", DrawMaterials},
-    Sheet{"people", DrawPeople},
+    Sheet{"clips", DrawClips},         Sheet{"effects", DrawEffects}, Sheet{"icons", DrawIcons},
+    Sheet{"materials", DrawMaterials}, Sheet{"people", DrawPeople},
 };
 
 } // namespace Pellbrook::Gallery

@@ -22,7 +22,7 @@ struct Options {
     Start Starts = Start::OnPlay;
     std::optional<Engine::Color> Tint; ///< In place of its own colours.
     std::optional<Engine::Vec3> Area;  ///< The size of the box in which its particles are born, before scaling.
-    bool IsOnScreen = false; ///< It spreads flat, so that no particle is lost in the depth.
+    bool IsOnScreen = false;           ///< It spreads flat, so that no particle is lost in the depth.
 };
 
 // Cheering (celebration.cpp). All are bursts that reach about 1 m and last about 1 s, unless they say otherwise.

@@ -45,11 +45,11 @@ struct ParticleStyle {
     bool Loops = false;
 
     Vec3 Center; ///< Of the box in which they are born.
-    Vec3 Area; ///< That box's size.
+    Vec3 Area;   ///< That box's size.
     Vec3 Direction{0, 1, 0};
-    float Spread = 180; ///< From `Direction`; 180 is all round.
+    float Spread = 180;          ///< From `Direction`; 180 is all round.
     std::optional<Vec3> FanAxis; ///< They spread only by turning about it: a flat fan instead of a cone.
-    Between Radius;     ///< How far along its direction a particle starts.
+    Between Radius;              ///< How far along its direction a particle starts.
     Between Speed;
     Between Life = 1;
     Between Size = 0.1f;

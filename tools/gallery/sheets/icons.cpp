@@ -34,9 +34,7 @@ void DrawIcons(Studio& studio) {
     const UiBuilder screen = OverlayCanvas(studio.NewScene().Child("Icons")).Shows(nullptr, Palette::WallSky);
     for (int index = 0; index < std::ssize(sprites); ++index) {
         const Vec2 cell(index % Columns, -(index / Columns));
-        screen.Child("Icon")
-            .Place(Anchor::TopLeft, Vec2(96, -100) + cell * Pitch, Vec2(132))
-            .ShowsIcon(sprites[index]);
+        screen.Child("Icon").Place(Anchor::TopLeft, Vec2(96, -100) + cell * Pitch, Vec2(132)).ShowsIcon(sprites[index]);
     }
     studio.Save("icons", studio.Shoot());
 }
