@@ -5,6 +5,7 @@
 #include "content/scenes/level_debug_scene.h"
 #include "core/level/level_catalogue.h"
 #include "engine/scene/scene.h"
+#include "services/start_services.h"
 
 namespace Pellbrook {
 namespace {
@@ -14,6 +15,7 @@ constexpr const char* StartUpScene = "Loading";
 void prepare() {
     Content::RegisterCatalogue();
     CheckContent();
+    StartServices();
 }
 
 void loadFirstScene(const std::string& name) {

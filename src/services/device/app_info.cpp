@@ -1,0 +1,35 @@
+#include "services/device/app_info.h"
+
+#include "services/suite/vexley_core.h"
+
+namespace Pellbrook {
+namespace {
+
+/// The system would open a file or start a program for other kinds of address.
+void readLink(SettingsReader& entry, const std::string& name, std::string& link) {
+    entry.Field(name, link);
+    if (!link.empty() && !link.starts_with("https://") && !link.starts_with("http://")) {
+        entry.Refuse(name, "must be a web address");
+    }
+}
+
+} // namespace
+
+void AppSettings::Read(SettingsReader& entry) {
+    entry.Field("identifier", identifier);
+    entry.Field("productName", productName);
+    entry.Field("installMode", installMode);
+    readLink(entry, "storeLink", storeLink);
+    readLink(entry, "websiteLink", websiteLink);
+    readLink(entry, "twitterLink", twitterLink);
+    readLink(entry, "instagramLink", instagramLink);
+    readLink(entry, "facebookLink", facebookLink);
+    readLink(entry, "youtubeLink", youtubeLink);
+}
+
+AppSettings AppInfo::Current() {
+    const auto* module = VexleySdkService::GetModule<AppInfo>();
+    return module ? module->Settings() : AppSettings();
+}
+
+} // namespace Pellbrook

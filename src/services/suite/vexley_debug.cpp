@@ -1,0 +1,20 @@
+#include "services/suite/vexley_debug.h"
+
+#include "services/suite/vexley_core.h"
+
+namespace Pellbrook {
+
+void VexleyDebugSettings::Read(SettingsReader& entry) {
+    entry.Field("debuggerEnabled", debuggerEnabled);
+    entry.Field("showDebuggerAtStartup", showDebuggerAtStartup);
+    entry.Field("debugLogLevel", debugLogLevel);
+}
+
+void VexleyDebug::Log(std::string_view message, DebugLogLevel logLevel) {
+    const auto* module = VexleySdkService::GetModule<VexleyDebug>();
+    if (module && module->Settings().debugLogLevel >= logLevel) {
+        Engine::Log::Info("{}", message);
+    }
+}
+
+} // namespace Pellbrook
