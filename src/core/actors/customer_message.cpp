@@ -26,6 +26,11 @@ void CustomerMessage::Hide() {
     Object()->SetActive(false);
 }
 
+void CustomerMessage::OnDisable() {
+    _showing.Cancel();
+    _handle.reset();
+}
+
 Task<> CustomerMessage::showAsync(EmojiType emojiType) {
     const AssetHandle<Sprite> picture = co_await Assets::LoadAsync<Sprite>("Emoji/Emoji" + EnumName(emojiType));
     if (!picture) {

@@ -28,7 +28,7 @@ public:
 
 private:
     void OnCreate() override { Object()->SetActive(false); }
-    void OnDisable() override { _handle.reset(); }
+    void OnDisable() override;
 
     Task<> showAsync(EmojiType emojiType);
 

@@ -105,6 +105,13 @@ TEST_F(CustomerMessageTest, HiddenOrDestroyedWhileLoadingItStaysSo) {
     EXPECT_FALSE(isShown());
 
     Bubble->Show(EmojiType::Wheel);
+    RunFrames(3);
+    Bubble->Show(EmojiType::Soap);
+    Bubble->Object()->SetActive(false);
+    RunSeconds(1);
+    EXPECT_FALSE(isShown());
+
+    Bubble->Show(EmojiType::Wheel);
     Root->Destroy();
     RunSeconds(1);
     EXPECT_FALSE(Bubble);
