@@ -17,6 +17,9 @@ struct CustomerCarFields {
 /// A customer seated in a vehicle, with a speech bubble.
 class CustomerCar : public Authored<CustomerCarFields> {
 public:
+    /// The car that the visitor or an earlier level has handed on; without one, `own`, which is switched on.
+    static Ref<CustomerCar> HandedOnOr(Ref<CustomerCar> own);
+
     Ref<Pellbrook::CustomerSkin> CustomerSkin() const { return _customerSkin; }
     Ref<Pellbrook::CarSkin> CarSkin() const { return _carSkin; }
     Pellbrook::CustomerSkinId CustomerSkinId() const { return _customerSkin->CustomerSkinId(); }
