@@ -2,12 +2,14 @@
 
 #include "content/levels/level_table.h"
 #include "content/models/people/people.h"
+#include "content/models/vehicles/vehicles.h"
 #include "content/ui/icons.h"
 
 namespace Pellbrook::Content {
 
 void RegisterCatalogue() {
     Icons::Register();
+    Vehicles::RegisterVehicles();
     RegisterLevels();
     People::RegisterCustomerSkins();
 }

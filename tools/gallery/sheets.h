@@ -17,11 +17,12 @@ void DrawClips(Studio& studio);
 void DrawEffects(Studio& studio);
 void DrawIcons(Studio& studio);
 void DrawMaterials(Studio& studio);
+void DrawVehicles(Studio& studio);
 void DrawPeople(Studio& studio);
 
 inline constexpr std::array Sheets{
     Sheet{"clips", DrawClips},         Sheet{"effects", DrawEffects}, Sheet{"icons", DrawIcons},
-    Sheet{"materials", DrawMaterials}, Sheet{"people", DrawPeople},
+    Sheet{"materials", DrawMaterials}, Sheet{"people", DrawPeople},   Sheet{"vehicles", DrawVehicles},
 };
 
 } // namespace Pellbrook::Gallery

@@ -126,6 +126,11 @@ Piece& Piece::CloseUpOnly(float leastDetail) {
     return *this;
 }
 
+Piece& Piece::WideViewOnly(float detailLimit) {
+    _detailLimit = detailLimit;
+    return *this;
+}
+
 Piece& Piece::multiply(int count, const Mat4& step) {
     std::vector<Mat4> copies;
     Mat4 offset(1);
@@ -145,7 +150,7 @@ Finish Piece::Style::Over(const Finish& inherited) const {
 }
 
 void Piece::appendTo(Mesh& target, const Mat4& parent, const Finish& inherited, float detail) const {
-    if (detail < _leastDetail) {
+    if (detail < _leastDetail || detail >= _detailLimit) {
         return;
     }
     const Finish finish = _style.Over(inherited);

@@ -78,6 +78,8 @@ public:
 
     /// Leaves the piece out of builds with less detail than this.
     Piece& CloseUpOnly(float leastDetail = 0.75f);
+    /// Makes the piece the cheap stand-in for those that are `CloseUpOnly`.
+    Piece& WideViewOnly(float detailLimit = 0.75f);
 
 private:
     friend class Model;
@@ -103,6 +105,7 @@ private:
     std::vector<Touch> _touches;
     std::vector<Mat4> _copies{Mat4(1)};
     float _leastDetail = 0;
+    float _detailLimit = std::numeric_limits<float>::max();
 };
 
 } // namespace Engine

@@ -95,6 +95,21 @@ void FlipFaces(Mesh& mesh) {
     }
 }
 
+void WindToNormals(Mesh& mesh) {
+    DropSlivers(mesh);
+    for (std::size_t first = 0; first < mesh.Indices.size(); first += 3) {
+        const auto normal = [&](std::size_t k) { return mesh.Vertices[mesh.Indices[first + k]].Normal; };
+        if (glm::dot(areaNormal(mesh, first), normal(0) + normal(1) + normal(2)) < 0) {
+            reverseWinding(std::span(mesh.Indices).subspan(first, 3));
+        }
+    }
+}
+
+Shape FixedShape(Mesh mesh) {
+    WindToNormals(mesh);
+    return {[mesh = std::move(mesh)](float) { return mesh; }};
+}
+
 float SignedVolume(const Mesh& mesh) {
     const Vec3 center = mesh.ComputeBounds().Center();
     float volume = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/mesh/mesh.h"
+#include "engine/mesh/shape.h"
 
 namespace Engine {
 
@@ -13,6 +13,12 @@ void DropSlivers(Mesh& mesh);
 
 /// Turns every triangle and normal round.
 void FlipFaces(Mesh& mesh);
+
+/// Drops slivers, and winds every other triangle to face the way that its vertices' normals point.
+void WindToNormals(Mesh& mesh);
+
+/// A hand-made mesh as a shape to be painted, wound to its normals and the same at every detail.
+Shape FixedShape(Mesh mesh);
 
 /// The volume inside a closed mesh; negative when it faces inwards.
 float SignedVolume(const Mesh& mesh);

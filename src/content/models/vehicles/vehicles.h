@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/actors/skin_ids.h"
+#include "core/game.h"
+
+namespace Pellbrook::Content::Vehicles {
+
+/// Puts a template for every `CarSkinId` but `None` into the catalogue, under its bare name.
+void RegisterVehicles();
+
+/// Describes the close-up vehicle on `root`, as its template does.
+void BuildVehicle(Builder root, CarSkinId id);
+
+/// Shows a cheap, empty version on `root`, with its contact shadow: for traffic and car parks.
+void BuildDistantVehicle(Builder root, CarSkinId id);
+
+} // namespace Pellbrook::Content::Vehicles
