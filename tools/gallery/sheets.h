@@ -19,10 +19,12 @@ void DrawIcons(Studio& studio);
 void DrawMaterials(Studio& studio);
 void DrawVehicles(Studio& studio);
 void DrawPeople(Studio& studio);
+void DrawUi(Studio& studio);
 
 inline constexpr std::array Sheets{
     Sheet{"clips", DrawClips},         Sheet{"effects", DrawEffects}, Sheet{"icons", DrawIcons},
     Sheet{"materials", DrawMaterials}, Sheet{"people", DrawPeople},   Sheet{"vehicles", DrawVehicles},
+    Sheet{"materials", DrawMaterials}, Sheet{"people", DrawPeople},   Sheet{"ui", DrawUi},
 };
 
 } // namespace Pellbrook::Gallery

@@ -4,6 +4,7 @@
 #include "content/ui/ornament_sprites.h"
 #include "content/ui/plate_sprites.h"
 #include "core/localization/localization_manager.h"
+#include "day/screens/ui_haptic_button.h"
 #include "engine/ui/row.h"
 
 namespace Pellbrook::Content {
@@ -24,7 +25,7 @@ float cornerRadius(Vec2 size) {
 }
 
 UiBuilder makeButton(UiBuilder rect) {
-    return rect.With<Button>().CatchesPointer(TouchMargin);
+    return rect.With<Button>().With<UIHapticButton>().CatchesPointer(TouchMargin);
 }
 
 /// Gives how much of the button's width it takes.

@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_builder.h"
 
-// Each of these dresses a rectangle that has been placed, and gives it back.
+// Each of these dresses a rectangle that has been placed, and gives it back. All buttons give a haptic tick.
 
 namespace Pellbrook::Content {
 

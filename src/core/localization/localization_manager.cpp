@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "engine/assets/assets.h"
+#include "engine/text/fonts.h"
 
 namespace Pellbrook {
 namespace {
@@ -119,7 +120,9 @@ void LocalizationManager::loadNow() {
     }
     const std::string locale = Application::Current().GetHost().SystemLocale();
     Log::Info("Language: {}", locale);
-    _dictionary = Parse(*text, LanguageCode(locale));
+    const std::string language = LanguageCode(locale);
+    Fonts::SetLanguage(language);
+    _dictionary = Parse(*text, language);
 }
 
 std::string Localize(const std::string& key) {

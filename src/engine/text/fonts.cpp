@@ -5,8 +5,6 @@
 
 namespace Engine {
 
-Fonts::Fonts() : _language(Application::Current().GetHost().SystemLocale()) {}
-
 const Typeface& Fonts::Current() {
     return For(Service<Fonts>()._language);
 }

@@ -20,7 +20,7 @@ const FontFace& openFace(const nlohmann::json& entry) {
 }
 
 bool serves(const nlohmann::json& entry, const std::string& language) {
-    return language.starts_with(entry.value("language", ""));
+    return entry.value("language", language) == language;
 }
 
 Font readFont(const nlohmann::json& entry) {

@@ -21,7 +21,7 @@ struct Typeface {
     std::string Language;
     const FontFace* Emoji = nullptr;
 
-    /// Reads a font list and keeps the fonts that serve `language` ("en", "zh_TW"). Raises a `ContentError` when the
+    /// Reads a font list and keeps the fonts that serve `language` ("en", "zh-TW"). Raises a `ContentError` when the
     /// list is malformed or names a font that is not installed.
     static Typeface Load(const std::filesystem::path& fontList, const std::string& language);
 

@@ -11,7 +11,8 @@ using IconsTest = EngineTest;
 
 void expectPicture(const SpritePtr& sprite, const std::string& name) {
     ASSERT_TRUE(sprite) << name;
-    const std::span<const Pixel> pixels = sprite->Pixels().Pixels();
+    const Bitmap picture = sprite->Pixels();
+    const std::span<const Pixel> pixels = picture.Pixels();
     EXPECT_GT(std::ranges::count(pixels, 255, &Pixel::a), std::ssize(pixels) / 10) << name;
 }
 

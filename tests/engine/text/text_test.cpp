@@ -42,7 +42,7 @@ TEST(TextLayoutTest, WrapsWhereTheScriptAllows) {
         {"en", "one\ntwo", 9, {3, 3}},
         {"en", "on on on on", 5.5f, {4, 4}},
         {"ja", "満タンです。", 5.5f, {3, 3}},
-        {"zh_CN", "加满。油", 2.5f, {1, 2, 1}},
+        {"zh-Hans", "加满。油", 2.5f, {1, 2, 1}},
         {"ko", "가득 넣어주세요", 5.5f, {2, 5}},
         {"de", "mmmm", 2.2f, {2, 2}},
     };
@@ -68,7 +68,7 @@ TEST(TextLayoutTest, ShrinksRatherThanSplittingAWordAndSaysWhenThatFails) {
 TEST(TypefaceTest, EachRegionHasItsOwnIdeographsAndAllShareTheLatinFont) {
     std::set<const FontFace*> ideographs;
     std::set<const FontFace*> latin;
-    for (const char* language : {"ja", "ko", "zh_CN", "zh_TW"}) {
+    for (const char* language : {"ja", "ko", "zh-Hans", "zh-TW"}) {
         const Typeface typeface = typefaceFor(language);
         ideographs.insert(typeface.FontFor(U'骨')->Face);
         latin.insert(typeface.FontFor(U'A')->Face);
