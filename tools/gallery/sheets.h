@@ -21,10 +21,16 @@ void DrawVehicles(Studio& studio);
 void DrawPeople(Studio& studio);
 void DrawUi(Studio& studio);
 
+// clang-format off
 inline constexpr std::array Sheets{
-    Sheet{"clips", DrawClips},         Sheet{"effects", DrawEffects}, Sheet{"icons", DrawIcons},
-    Sheet{"materials", DrawMaterials}, Sheet{"people", DrawPeople},   Sheet{"vehicles", DrawVehicles},
-    Sheet{"materials", DrawMaterials}, Sheet{"people", DrawPeople},   Sheet{"ui", DrawUi},
+    Sheet{"clips", DrawClips},
+    Sheet{"effects", DrawEffects},
+    Sheet{"icons", DrawIcons},
+    Sheet{"materials", DrawMaterials},
+    Sheet{"people", DrawPeople},
+    Sheet{"ui", DrawUi},
+    Sheet{"vehicles", DrawVehicles},
 };
+// clang-format on
 
 } // namespace Pellbrook::Gallery
