@@ -19,6 +19,7 @@ void DrawIcons(Studio& studio);
 void DrawMaterials(Studio& studio);
 void DrawVehicles(Studio& studio);
 void DrawPeople(Studio& studio);
+void DrawStation(Studio& studio);
 void DrawUi(Studio& studio);
 
 // clang-format off
@@ -27,7 +28,7 @@ inline constexpr std::array Sheets{
     Sheet{"effects", DrawEffects},
     Sheet{"icons", DrawIcons},
     Sheet{"materials", DrawMaterials},
-    Sheet{"people", DrawPeople},
+    Sheet{"people", DrawPeople}, Sheet{"station", DrawStation},
     Sheet{"ui", DrawUi},
     Sheet{"vehicles", DrawVehicles},
 };

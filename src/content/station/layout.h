@@ -77,9 +77,9 @@ inline const std::array<Vec3, 6> WayOut{
 inline const Spot Shop{{-18.5f, 0, -12.4f}, 90};
 inline const Spot Wash{{-18.5f, 0, -3.2f}, 90}; ///< Cars drive through it towards +X.
 inline const Spot Garage{{-18.0f, 0, -22.5f}, 90};
-inline const Spot Cafe{{-13.6f, 0, 4.6f}, 90};
+inline const Spot Cafe{{-13.6f, 0, 3.7f}, 90};
 inline const Spot Garden{{-7.0f, 0, -13.2f}, 90};
-inline const Spot Chargers{{-5.0f, 0, 9.0f}, 90};
+inline const Spot Chargers{{-5.4f, 0, 8.8f}, 90};
 inline const Spot RoadsideIsland{{3.0f, 0, -3.4f}, 90};
 
 /// A car being worked on, with its tail to the garage door: its -X side faces +Z and its nose the road.
@@ -90,7 +90,7 @@ inline const Rect WorkshopArea{{-14, -27}, {-2, -16}};
 
 // The sign
 
-inline const Spot Sign{{5.5f, 0, -6.0f}, 76};
+inline const Spot Sign{{5.5f, 0, -7.0f}, 76};
 
 /// The middle of the board that the player paints, in the sign's own space, and its size.
 inline const Vec3 BoardCenter{0, 5.2f, 0.27f};
@@ -102,18 +102,31 @@ inline const float BoardViewYaw = Sign.Yaw + 180;
 
 // Views
 
-inline const View HomeView{{-4.4f, 1, -2.7f}, 33, -117, 64, 34};
-inline const View HomeViewForCustomer{{-3.4f, 1, -2.0f}, 31, -115, 55, 34};
+inline const View HomeView{{-4.4f, 1, -3.4f}, 33, -114, 65, 34};
+inline const View HomeViewForCustomer{{-3.4f, 1, -3.0f}, 31, -112, 58, 34};
 inline const View VisitorView{{0.4f, 1.2f, -2.6f}, 17, -138, 24, 40};
 inline const View SignboardView{Sign.ToWorld(BoardCenter), 0, BoardViewYaw, 8.8f, 46};
 
 /// Looks at the point that dragging moves, from nearly along -X, which is how drags are mapped to the ground.
-inline const View UpgradeView{{-2.2f, 0, -3.0f}, 38, -104, 58, 34};
+inline const View UpgradeView{{-2.2f, 0, -3.6f}, 38, -108, 58, 34};
 
 /// How far that point can be dragged, as (x, z).
 inline const Rect UpgradeRange{{-20, -23}, {9, 10}};
 
 /// A good first shot for a level at the pump: the driver's side from the front, with the town behind.
-inline const View PumpView{{-0.2f, 1.35f, 0.1f}, 11, 120, 8.4f, 46};
+inline const View PumpView{{-0.2f, 1.35f, 0.1f}, 11, 116, 8.4f, 46};
+
+// The sun
+
+/// The yaw along which the sun's rays travel while the light is not turned.
+inline constexpr float SunYaw = -62;
+
+/// A level's `LightAngleY` that puts the sun over the left shoulder of a camera with this yaw.
+constexpr float LightAngleFor(float cameraYaw) {
+    return cameraYaw + 45 - SunYaw;
+}
+
+/// For levels at the pump: lights the driver's face, and throws the canopy's shadow away from the car.
+inline constexpr float PumpLightAngle = 198;
 
 } // namespace Pellbrook::Content::Layout

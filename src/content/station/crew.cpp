@@ -1,0 +1,67 @@
+#include "content/clips/staff_clips.h"
+#include "content/models/people/people.h"
+#include "content/station/station_pieces.h"
+#include "day/decorations/mascot_controller.h"
+#include "day/decorations/staff_controller.h"
+
+namespace Pellbrook::Content::Station {
+namespace {
+
+using Day::StaffAnimation;
+
+/// A little larger than life, to be legible from the home view.
+constexpr float StaffScale = 1.15f;
+constexpr float MascotScale = 1.3f;
+constexpr float Kerbside = 0.13f;
+
+struct Post {
+    Vec3 Position;
+    float Yaw;
+    StaffAnimation Animation;
+};
+
+/// In level order. All are clear of the ways, of the levels' areas and of the plots, whatever has been built.
+const Post Posts[] = {
+    {{5.9f, Kerbside, -2.9f}, 70, StaffAnimation::Waving}, {{-13.1f, 0, -7.3f}, 60, StaffAnimation::ShowRight},
+    {{-1.6f, 0, 6.9f}, 80, StaffAnimation::PointLeft},     {{-12.9f, 0, -1.2f}, 65, StaffAnimation::Cheer},
+    {{-12.8f, 0, -14.6f}, 70, StaffAnimation::Thankful},   {{5.4f, Kerbside, -10.6f}, 50, StaffAnimation::HipHop},
+    {{-3.9f, 0, -2.4f}, 70, StaffAnimation::RumbaDance},   {{14.2f, Kerbside, 2.2f}, 75, StaffAnimation::WaveSlow},
+    {{-15.1f, 0, -17.7f}, 60, StaffAnimation::ArmsHipHop}, {{-10, Kerbside, 3.6f}, 80, StaffAnimation::BlowKiss},
+    {{-3.6f, 0, -8.6f}, 70, StaffAnimation::ShuffleDance},
+};
+
+const Post MascotPost{{3.4f, 0, 4}, 72, {}};
+
+Builder addFigure(Builder root, std::string name, const Post& post, float scale) {
+    const Builder figure = root.Child(std::move(name)).At(post.Position).Turned({0, post.Yaw, 0}).Scaled(scale);
+    People::AddFootShadow(figure);
+    return figure.Inactive();
+}
+
+} // namespace
+
+std::vector<Ref<Day::StaffController>> BuildStaff(Builder root) {
+    const auto staffData = std::make_shared<const StaffData>(Clips::StaffClips());
+    std::vector<Ref<Day::StaffController>> staff;
+    for (const Post& post : Posts) {
+        const int index = static_cast<int>(staff.size());
+        const Builder figure = addFigure(root, fmt::format("Staff{:02}", index + 1), post, StaffScale);
+        staff.push_back(figure.Add<Day::StaffController>({
+            ._animationClip = post.Animation,
+            ._clipPlayer =
+                People::AddPerson(figure.Child("Body"), People::Cast::EliteStaff(index), People::DetailLevel::Wide),
+            ._staffData = staffData,
+        }));
+    }
+    return staff;
+}
+
+Ref<Day::MascotController> BuildMascot(Builder root) {
+    const Builder figure = addFigure(root, "Mascot", MascotPost, MascotScale);
+    return figure.Add<Day::MascotController>({
+        ._clip = Clips::MascotDance(),
+        ._clipPlayer = People::AddMascot(figure.Child("Body"), People::DetailLevel::Wide),
+    });
+}
+
+} // namespace Pellbrook::Content::Station

@@ -1,0 +1,73 @@
+#include "day/decorations/equipment.h"
+
+#include "content/station/layout.h"
+#include "content/station/models/buildings.h"
+#include "content/station/models/forecourt.h"
+#include "content/station/models/grounds.h"
+#include "content/station/replaces.h"
+#include "content/station/station_pieces.h"
+
+namespace Pellbrook::Content::Station {
+namespace {
+
+using Day::EquipmentType;
+
+struct Plan {
+    EquipmentType Type;
+    Layout::Spot Where;
+    Scenery (*Describe)();
+    float Detail;
+    std::function<Scenery()> StandIn; ///< What is there until it is built.
+};
+
+std::function<Scenery()> lawn(Vec2 size, int variety) {
+    return [=] { return VacantPlot(size, variety); };
+}
+
+Scenery gardenWithFestoons() {
+    Scenery festoons;
+    festoons.Add(Festoons(), -Layout::Garden.Position);
+    Scenery garden = FountainGarden();
+    garden.Add(std::move(festoons), Vec3(0), -Layout::Garden.Yaw);
+    return garden;
+}
+
+/// What the level cameras see from nearby is built finer.
+std::vector<Plan> plans() {
+    const Layout::Spot underCanopy{Layout::CanopyCenter, Layout::Pump.Yaw};
+    return {
+        {EquipmentType::GasStation01, underCanopy, Canopy, 0.8f, {}},
+        {EquipmentType::Store, Layout::Shop, Shop, 0.5f, lawn({8.6f, 6.6f}, 0)},
+        {EquipmentType::CarWash, Layout::Wash, CarWash, 0.5f, lawn({7.2f, 6.6f}, 1)},
+        {EquipmentType::GasStation02, underCanopy, SecondPump, 0.6f, IslandPlanter},
+        {EquipmentType::Garage, Layout::Garage, Garage, 0.5f, lawn({8.4f, 6.6f}, 4)},
+        {EquipmentType::Cafe, Layout::Cafe, Cafe, 0.5f, lawn({6, 6.4f}, 2)},
+        {EquipmentType::GasStation03, Layout::RoadsideIsland, RoadsidePumps, 0.6f, {}},
+        {EquipmentType::Grass, Layout::Garden, gardenWithFestoons, 0.5f, lawn({5.2f, 6.2f}, 3)},
+        {EquipmentType::GasStation04, Layout::Chargers, ChargingBays, 0.5f, lawn({5, 5.4f}, 5)},
+    };
+}
+
+Builder addAt(Builder parent, std::string name, const Layout::Spot& spot) {
+    return parent.Child(std::move(name)).At(spot.Position).Turned({0, spot.Yaw, 0});
+}
+
+} // namespace
+
+std::vector<Ref<Day::Equipment>> BuildEquipment(Builder root) {
+    std::vector<Ref<Day::Equipment>> pieces;
+    for (const Plan& plan : plans()) {
+        const std::string name(EnumName(plan.Type));
+        const Builder piece = addAt(root, name, plan.Where).Inactive();
+        Props::ShowScenery(piece, "Station/" + name, plan.Describe, {.Detail = plan.Detail});
+        if (plan.StandIn) {
+            const Builder plot = addAt(root, name + "Plot", plan.Where);
+            Props::ShowScenery(plot, "Station/" + name + "Plot", plan.StandIn);
+            piece.Add<Replaces>({._standIn = plot});
+        }
+        pieces.push_back(piece.Add<Day::Equipment>({._equipmentType = plan.Type}));
+    }
+    return pieces;
+}
+
+} // namespace Pellbrook::Content::Station

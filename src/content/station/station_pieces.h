@@ -1,0 +1,21 @@
+#pragma once
+
+#include "day/day_camera.h"
+#include "day/decorations/decoration_system.h"
+
+// The steps of `BuildStation`.
+
+namespace Pellbrook::Content::Station {
+
+/// All that no upgrade changes: the town, the lot, the sign and the pump that the levels use.
+void BuildSurroundings(Builder root);
+
+/// Each of these lists is in level order.
+std::vector<Ref<Day::Equipment>> BuildEquipment(Builder root);
+std::vector<Ref<Day::StaffController>> BuildStaff(Builder root);
+std::vector<Ref<Day::AttractingCar>> BuildTraffic(Builder root);
+
+Ref<Day::MascotController> BuildMascot(Builder root);
+Ref<Day::DayCamera> BuildCameraRig(Builder root);
+
+} // namespace Pellbrook::Content::Station
