@@ -98,6 +98,10 @@ bool isNear(Quat a, Quat b) {
     return glm::length(a - b) < 1e-4f;
 }
 
+bool isNear(bool a, bool b) {
+    return a == b;
+}
+
 /// The keys of one value of one joint, without those in the middle of a hold; none if it never leaves its rest.
 template <class T>
 Keys<T> keysOf(const Samples& samples, Joint joint, T JointPose::* value, const JointPose& rest) {
@@ -165,6 +169,9 @@ ClipBuilder Acting::Bake(bool loops) const {
         }
         if (const auto keys = keysOf(samples, joint, &JointPose::Scale, rest[joint]); !keys.empty()) {
             clip.Scale(EnumName(joint), keys);
+        }
+        if (const auto keys = keysOf(samples, joint, &JointPose::IsShown, rest[joint]); !keys.empty()) {
+            clip.Active(EnumName(joint), keys);
         }
     }
     return clip;

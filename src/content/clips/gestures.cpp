@@ -73,8 +73,8 @@ private:
 
     ClipPtr greet() const {
         const Pose waving = otherHand(_facing, Arms::OnHip).Bend({0, 0, 5}).Look({-3, 0, 6}).Feel(Faces::Glad);
-        const Pose out = waving.Right(Arms::Waving.Moved({0.07f, -0.04f, 0})).Bend({0, 0, -2});
-        const Pose in = waving.Right(Arms::Waving.Moved({-0.04f, 0.03f, 0.04f}));
+        const Pose out = waving.Right(Arms::Waving.Moved({0.1f, -0.06f, 0})).Bend({0, 0, -2});
+        const Pose in = waving.Right(Arms::Waving.Moved({-0.01f, 0.03f, 0.05f}));
         return from(_rest).To(0.2f, gathered(_rest)).To(0.4f, in).Swing(3, 0.24f, out, in).To(0.55f, _facing).Once();
     }
 
@@ -104,7 +104,8 @@ private:
 
     ClipPtr pleased() const {
         const Pose ready = gathered(_facing).Right(Arms::Guard).Feel(Faces::Content);
-        const Pose approving = otherHand(_facing, Arms::OnHip).Right(Arms::ThumbUp.Moved({0.06f, 0.05f, -0.02f}));
+        const Pose approving =
+            otherHand(_facing, Arms::OnHip).Right(Arms::ThumbUp.Moved({0.1f, _isStanding ? 0.05f : 0.1f, -0.02f}));
         const Pose beaming = approving.Bend({-3, 0, 4}).Look({-4, 0, 8}).Feel(Faces::Delighted);
         const Pose bob = weight(beaming, {0, -0.03f, 0}).Bend({4, 0, 0}).Look({4, 0, -4});
         return from(_facing)
@@ -124,7 +125,7 @@ private:
                                  .Bend({6, 0, 0})
                                  .Feel(Faces::Cross);
         return from(_facing)
-            .To(0.22f, startled.Bend({-7, 0, 0}).Look({-5, 0, 0}).Feel(Faces::Shocked), Ease::OutBack)
+            .To(0.26f, startled.Bend({-7, 0, 0}).Look({-5, 0, 0}).Feel(Faces::Shocked), Ease::OutSine)
             .Hold(0.2f)
             .To(0.22f, sulking)
             .Swing(2, 0.16f, sulking.Look({0, 17, 0}), sulking.Look({0, -17, 0}))
@@ -135,7 +136,7 @@ private:
     Pose searching() const { return _facing.Right(InPocket).Bend({3, 6, -4}).Look({13, 12, 0}).Feel(Faces::Curious); }
 
     Pose offering() const {
-        const Arm out = Arms::Offering.Moved(_isStanding ? Vec3(0, 0.07f, 0) : Vec3(0.1f, 0.1f, -0.02f));
+        const Arm out = Arms::Offering.Moved(_isStanding ? Vec3(0, 0.07f, 0) : Vec3(0.13f, 0.18f, -0.04f));
         return _facing.Right(out)
             .Bend({8, _isStanding ? -12 : 0, 0})
             .Look({-9, _isStanding ? 10 : 0, 0})

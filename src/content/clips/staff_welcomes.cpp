@@ -74,7 +74,7 @@ ClipPtr kneelPointRight() {
 
 ClipPtr pointBehind() {
     const Arm hitching{
-        .Wrist{0.38f, 0.46f, 0.08f}, .Palm{-1, 0, 0}, .Fingers{0, 1, 0}, .Elbow{0.4f, -1, 0.6f}, .Grip = 1, .Thumb = 1};
+        .Wrist{0.44f, 0.44f, 0.1f}, .Palm{-1, 0, 0}, .Fingers{0, 1, 0}, .Elbow{0.4f, -1, 0.6f}, .Grip = 1, .Thumb = 1};
     const Pose pose =
         Pose().Sway({0, 8, 0}).Bend({-3, 14, 0}).Look({0, -20, 6}).Left(Arms::OnHip).Right(hitching).Feel(Faces::Glad);
     return presenting("PointBehind", crouched(Pose()).Right(Arms::Guard), pose,

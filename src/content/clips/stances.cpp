@@ -1,5 +1,7 @@
 #include "content/clips/stances.h"
 
+#include "engine/math/scalar.h"
+
 namespace Pellbrook::Content::Clips {
 namespace {
 
@@ -36,7 +38,8 @@ Pose seated(Stance stance) {
                        .Grip = 0.85f,
                        .Anchored = 1};
     const Vec3 hips{0, Measure::SeatedHipsHeight, 0};
-    const Foot foot{hips + cockpit.Footrest - Vec3(0, 0, 0.04f), isCar ? -25.0f : 0.0f, isCar ? 5.0f : 24.0f};
+    const Vec3 soleToFootrest{0, isCar ? 0.0f : 0.055f, 0.04f};
+    const Foot foot{hips + cockpit.Footrest - soleToFootrest, isCar ? -25.0f : 0.0f, isCar ? 5.0f : 24.0f};
     return Pose{.Hips = hips}
         .Sway({cockpit.Lean / 2, 0, 0})
         .Bend({cockpit.Lean / 2, 0, 0})
@@ -58,13 +61,16 @@ Pose AttentivePose(Stance stance) {
     }
     if (stance == Stance::Car) {
         const Arm onSill{
-            .Wrist{0.37f, 0.32f, 0.13f}, .Palm{0, -1, 0}, .Elbow{1, -0.5f, -1}, .Grip = 0.45f, .Anchored = 1};
+            .Wrist{0.36f, 0.37f, 0.13f}, .Palm{0, -1, 0}, .Elbow{1, -0.5f, -1}, .Grip = 0.45f, .Anchored = 1};
         return rest.Shift({-0.04f, 0, 0}).Sway({0, -14, 0}).Bend({6, -32, 0}).Look({-8, -26, 0}).Left(onSill);
     }
     Pose turned = rest.Left(Arms::OnHip);
     turned.Pelvis = rest.Pelvis * 0.6f + Vec3(0, -14, 0);
-    turned.Trunk = rest.Trunk * 0.6f + Vec3(0, -22, 0);
-    turned.Head = {-5 - turned.Trunk.x * 2, -30, 0};
+    turned.Trunk = rest.Trunk * 0.6f + Vec3(0, -28, 0);
+    // However far the rider leans, his head stays upright.
+    const Quat chest = FromEuler(turned.Pelvis) * FromEuler(turned.Trunk);
+    const Vec3 head = ToEuler(glm::inverse(chest) * FromEuler({-5, -62, 0}));
+    turned.Head = {DeltaAngle(0, head.x), DeltaAngle(0, head.y), DeltaAngle(0, head.z)};
     return turned;
 }
 

@@ -81,8 +81,8 @@ ClipPtr WalkAs(std::string name, const Style& style) {
 }
 
 ClipPtr RunAs(std::string name, const Style& style) {
-    const Arm ahead = Arms::Guard.At({0.2f, 0.28f, 0.24f});
-    const Arm behind = ahead.At({0.29f, 0.1f, -0.1f});
+    const Arm ahead{.Wrist{0.21f, 0.24f, 0.24f}, .Elbow{0.35f, -0.3f, -1}, .Grip = 1};
+    const Arm behind = ahead.At({0.28f, 0.07f, -0.06f});
     const auto at = [&](float height, float swing) {
         const Pose leaning = Pose().Shift({0, height, 0.02f}).Sway({7, 0, 0}).Bend({8, 0, 0}).Look({-12, 0, 0});
         return swinging(leaning, swing, ahead, behind);

@@ -2,6 +2,8 @@
 #include "content/clips/staff_clips.h"
 #include "content/clips/walks.h"
 #include "content/models/people/people.h"
+#include "content/models/vehicles/vehicles.h"
+#include "core/actors/car_skin_root.h"
 #include "core/game.h"
 #include "gallery/sheets.h"
 #include "gallery/studio.h"
@@ -38,6 +40,41 @@ std::vector<ClipPtr> gesturesIn(Stance stance) {
     return clips;
 }
 
+/// Customers seated as the game seats them, seen from the pump.
+Bitmap drivers(Studio& studio) {
+    struct Ride {
+        CarSkinId Vehicle;
+        Stance Seat;
+        CustomerSkinId Driver;
+    };
+    constexpr Ride Rides[] = {{CarSkinId::SmallBlue, Stance::Car, CustomerSkinId::Female01},
+                              {CarSkinId::MuscleRed, Stance::Car, CustomerSkinId::Male04},
+                              {CarSkinId::MotorcycleBigCruiser, Stance::BigCruiser, CustomerSkinId::Male02},
+                              {CarSkinId::MotorcycleCruiser, Stance::Cruiser, CustomerSkinId::Female09},
+                              {CarSkinId::MotorcycleNakedWhite, Stance::NakedBike, CustomerSkinId::Male09}};
+    constexpr std::pair<Gesture, float> Moments[] = {{Gesture::Rest, 0},
+                                                     {Gesture::Idle, 0},
+                                                     {Gesture::Greet, 0.42f},
+                                                     {Gesture::HoldOut, 0.8f},
+                                                     {Gesture::Pleased, 0.5f}};
+    std::vector<Bitmap> pictures;
+    for (const Ride& ride : Rides) {
+        const Builder root = studio.NewScene();
+        studio.AddFloor();
+        const Builder vehicle = root.Child("Vehicle");
+        Vehicles::BuildVehicle(vehicle, ride.Vehicle);
+        const Vec3 seat = vehicle->Get<CarSkinRoot>()->SeatPoint();
+        const Builder driver = root.Child("Driver").At(seat - Axis::Up * People::Measure::SeatedHipsHeight);
+        const Ref<ClipPlayer> player = People::AddPerson(driver, People::Cast::Customer(ride.Driver));
+        for (const auto& [gesture, time] : Moments) {
+            player->Play(Clips::Perform(gesture, ride.Seat)).AtSpeed(0).From(time);
+            pictures.push_back(studio.Shoot(
+                {.Target = seat + Vec3(-0.1f, 0.35f, 0.1f), .Pitch = 12, .Yaw = 115, .Distance = 3.6f}, {340, 300}));
+        }
+    }
+    return Studio::Tile(pictures, std::size(Moments));
+}
+
 } // namespace
 
 void DrawClips(Studio& studio) {
@@ -51,6 +88,7 @@ void DrawClips(Studio& studio) {
     studio.Save("clips-standing", filmStrips(studio, gesturesIn(Stance::Standing), man, 165));
     studio.Save("clips-seated", filmStrips(studio, gesturesIn(Stance::Car), man, 115));
     studio.Save("clips-moving", filmStrips(studio, sideways, woman, 105));
+    studio.Save("clips-drivers", drivers(studio));
     studio.Save("clips-staff", filmStrips(studio, Clips::StaffClips(), People::Cast::EliteStaff(0), 172));
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/clips/acting.h"
 #include "content/clips/gestures.h"
+#include "content/models/people/animals.h"
 #include "core/game.h"
 #include "gallery/sheets.h"
 #include "gallery/studio.h"
@@ -66,6 +67,17 @@ Bitmap expressions(Studio& studio) {
     return Studio::Tile(pictures, 7);
 }
 
+Bitmap animals(Studio& studio) {
+    const Builder root = studio.NewScene();
+    studio.AddFloor(Backdrop);
+    float x = -0.75f;
+    for (const People::Animal animal : EnumValues<People::Animal>()) {
+        People::AddAnimal(root.Child(EnumName(animal)).At({x, 0, 0}).Turned({0, 25, 0}), animal);
+        x += 0.75f;
+    }
+    return studio.Shoot({.Target = {0, 0.3f, 0}, .Yaw = 180, .Distance = 4, .FieldOfView = 15}, {900, 380});
+}
+
 } // namespace
 
 void DrawPeople(Studio& studio) {
@@ -77,6 +89,7 @@ void DrawPeople(Studio& studio) {
     studio.Save("people-backs", lineUp(studio, DetailLevel::CloseUp, behind, {160, 240}, 12));
     studio.Save("people-wide", lineUp(studio, DetailLevel::Wide, whole, {120, 180}, 12));
     studio.Save("people-expressions", expressions(studio));
+    studio.Save("people-animals", animals(studio));
 }
 
 } // namespace Pellbrook::Gallery

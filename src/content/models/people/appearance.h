@@ -61,7 +61,7 @@ struct Hair {
 enum class HatStyle {
     None,
     Cap,
-    BackwardsCap,
+    SidewaysCap,
     StaffCap,
     PeakedCap,
     Beanie,

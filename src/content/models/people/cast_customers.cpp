@@ -338,7 +338,7 @@ const std::array<Appearance, 27> Customers{{
      .Skin = SkinTan,
      .Face{.Shape = FaceShape::Heart, .Nose = NoseShape::Broad},
      .Hair{HairStyle::Locs, HairDark},
-     .Hat{HatStyle::BackwardsCap, Orange, Navy},
+     .Hat{HatStyle::SidewaysCap, Orange, Navy},
      .Shirt{Sky, Sleeves::Long, Print::Band, Navy},
      .Legs{LegStyle::Shorts, Olive, Red}},
 }};

@@ -111,15 +111,16 @@ private:
     }
 
     void coat(float bottom, Color color, const Trunk::Seam& opening) {
-        cloth(_trunk.OpenBand(bottom, Trunk::Top - 0.01f, LayerLift, opening), color);
+        cloth(_trunk.OpenBand(bottom, Trunk::Top - 0.012f, LayerLift, opening), color);
     }
 
     void jacket(Color color) {
-        coat(0.575f, color, vee(0.72f, 3, 44));
+        coat(0.575f, color, vee(0.72f, 0, 52));
         const Outline lapel{{-0.002f, -0.125f}, {0.075f, 0.035f}, {0.052f, 0.06f}, {0.06f, 0.095f}, {0.024f, 0.11f}};
-        pin(Extrusion(lapel, 0.018f, 0.005f), {13, 0.875f}, LayerLift, Palette::Darker(color, 0.16f)).MirroredX();
+        pin(Extrusion(lapel, 0.018f, 0.005f), {16, 0.85f}, LayerLift + 0.004f, Palette::Darker(color, 0.16f))
+            .MirroredX();
         pin(Plate({0.07f, 0.02f}, 0.008f, 0.016f), {44, 0.68f}, LayerLift, Palette::Darker(color, 0.16f)).MirroredX();
-        buttons(7, {0.65f, 0.71f}, Palette::Gold);
+        buttons(10, {0.65f, 0.71f}, Palette::Gold);
     }
 
     void cardigan(Color color) {
@@ -207,7 +208,7 @@ void addSkirt(FigureModel& figure, const Trunk& trunk, Color color) {
         const Vec3 around = trunk.At({azimuth, std::max(height, Widest)}, flare);
         return Vec3(around.x, height, around.z);
     };
-    Model& skirt = figure.On(Joint::Hips);
+    Model& skirt = figure.On(Joint::Skirt);
     skirt.Add(Patch(point, 32, 6, {0, Widest, 0})).Painted(ClothFinish(color)).Shaded(0.14f);
     const auto lining = [&](float u, float v) { return Lerp(point(u, 1), Vec3(0, Hem + 0.08f, 0), v); };
     skirt.Add(Patch(lining, 32, 1, {0, Waist, 0})).Painted(ClothFinish(Palette::Darker(color, 0.3f))).CloseUpOnly();

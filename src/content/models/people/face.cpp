@@ -23,18 +23,18 @@ struct EyeCut {
 EyeCut cutOf(EyeShape shape) {
     switch (shape) {
     case EyeShape::Almond:
-        return {{12, 11}, 8.4f, 0.16f};
+        return {{12.4f, 12}, 10, 0.13f};
     case EyeShape::Narrow:
-        return {{11.5f, 8.6f}, 6.4f, 0.08f};
+        return {{11.8f, 10}, 8.2f, 0.03f};
     case EyeShape::Sleepy:
-        return {{11.5f, 11.5f}, 4.6f, -0.08f};
+        return {{11.8f, 12}, 6.4f, -0.1f};
     case EyeShape::Bead:
     case EyeShape::Twinkling:
         return {{5.6f, 8}, 8, 0};
     case EyeShape::Round:
         break;
     }
-    return {{11, 12.2f}, 12.2f, 0};
+    return {{11.8f, 12.8f}, 12.8f, 0};
 }
 
 /// Paints one side of a face; places and outlines are given for the right side.
@@ -110,15 +110,15 @@ private:
     }
 
     void eyeball() {
-        const Vec2 iris{-1.5f, 0.2f};
+        const Vec2 iris{-1.7f, 0.6f};
         const float size = isMasked() ? 0.7f : 1;
         eyeSpot(Joint::Eyes, Vec2(0), _cut.Radii, 0).Painted(EyeWhite);
-        eyeSpot(Joint::Pupils, iris, Vec2(8, 10.2f) * size, 1).Painted(Lash);
-        eyeSpot(Joint::Pupils, iris - Vec2(0, 1.6f), Vec2(6.6f, 7.4f) * size, 2)
+        eyeSpot(Joint::Pupils, iris, Vec2(8.8f, 11.2f) * size, 1).Painted(Lash);
+        eyeSpot(Joint::Pupils, iris - Vec2(0, 2), Vec2(7, 7.8f) * size, 2)
             .Painted(Finish{_who.Face.Iris, 0, 0.45f, 0})
             .CloseUpOnly();
-        eyeSpot(Joint::Pupils, iris + Vec2(0, 0.8f), Vec2(4.9f, 6.3f) * size, 3).Painted(Lash).CloseUpOnly();
-        glint(Joint::Pupils, {iris.x, std::min(4.0f, _cut.Lid - 3.8f) * size}, 2.5f * size);
+        eyeSpot(Joint::Pupils, iris + Vec2(0, 0.8f), Vec2(5.6f, 7) * size, 3).Painted(Lash).CloseUpOnly();
+        glint(Joint::Pupils, {iris.x, std::min(4.0f, _cut.Lid - 3.8f) * size}, 2.8f * size);
     }
 
     void lid() {
@@ -158,15 +158,16 @@ Outline bowl(float halfWidth, float depth) {
 }
 
 void addMouths(FigureModel& figure, const Skull& skull, const Appearance& who) {
-    const Vec2 mouth{0, MouthElevation};
+    const bool hasMoustache = who.Face.Beard > Beard::Stubble;
+    const Vec2 mouth{0, MouthElevation - (hasMoustache ? 4 : 0)};
     for (const Joint joint : {Joint::Smile, Joint::Frown, Joint::Laugh, Joint::Gasp}) {
         figure.Bones.Positions[joint] = skull.At(mouth, 0.003f);
         figure.Bones.Rotations[joint] = skull.Facing(mouth);
     }
 
     const Color plainLips = Lerp(Color::Hex(0x6E2228), who.Skin, 0.14f);
-    const Finish lips{who.Face.HasLipstick ? Color::Hex(0xD62F55) : plainLips, 0.1f, 0.1f, 0};
-    const float radius = who.Face.HasLipstick ? 0.0105f : 0.0082f;
+    const Finish lips{who.Face.HasLipstick ? Lerp(Color::Hex(0xC4203F), who.Skin, 0.08f) : plainLips, 0.1f, 0.1f, 0};
+    const float radius = who.Face.HasLipstick ? 0.009f : 0.008f;
     const auto line = [&](Joint joint, float halfWidth, float corners, float middle) {
         const Outline places{{-halfWidth, corners},
                              {-halfWidth / 2, middle + (corners - middle) / 4},
@@ -194,7 +195,7 @@ void addMouths(FigureModel& figure, const Skull& skull, const Appearance& who) {
 } // namespace
 
 void AddFace(FigureModel& figure, const Skull& skull, const Appearance& who) {
-    // The eyes' joints lie deep in the head: scaled down, the eyes vanish into it.
+    // The eyes' joints lie in the middle of the head, so that turning one slides the pupils over the face.
     const Vec3 behindEyes{0, skull.At(EyePlace).y, skull.Center().z};
     for (const Joint joint : {Joint::Eyes, Joint::Pupils, Joint::HappyEyes}) {
         figure.Bones.Positions[joint] = behindEyes;

@@ -35,7 +35,7 @@ private:
 
 // Skin and cloth run across joints, where a gradient would show as a step.
 constexpr Finish SkinFinish(Color color) {
-    return {color, 0.08f, 0.18f, 0};
+    return {color, 0.08f, 0.32f, 0};
 }
 
 constexpr Finish ClothFinish(Color color) {
@@ -43,7 +43,7 @@ constexpr Finish ClothFinish(Color color) {
 }
 
 constexpr Finish HairFinish(Color color) {
-    return {color, 0.3f, 0.08f, 0.22f};
+    return {color, 0.22f, 0.12f, 0.22f};
 }
 
 } // namespace Pellbrook::Content::People

@@ -81,9 +81,9 @@ public:
 
 private:
     void cover(const Skull::Edge& edge, float thickness, float hang = 0) {
-        const auto combed = [&](Vec2 place) {
+        const auto combed = [thickness, isUnderHat = _isUnderHat](Vec2 place) {
             const float strands = thickness * 0.11f * std::cos(Radians(place.x * 12)) * SmoothStep(90, 30, place.y);
-            const float pressed = _isUnderHat ? SmoothStep(-25, 5, place.y) : 0;
+            const float pressed = isUnderHat ? SmoothStep(-8, 16, place.y) : 0;
             return Lerp(thickness + strands, 0.014f, pressed);
         };
         _hair.Add(_skull.Cover(edge, combed, hang));
@@ -135,10 +135,12 @@ private:
 
     void spiky() {
         cover(shortLine, 0.026f);
-        const Vec2 roots[] = {{-42, 36}, {-14, 40}, {14, 40},   {42, 36},  {-75, 48}, {75, 48},
-                              {-30, 62}, {30, 62},  {-125, 55}, {125, 55}, {180, 70}};
+        const Vec2 roots[] = {{-44, 40}, {-16, 44}, {14, 44},   {42, 40},  {-80, 48}, {80, 48},
+                              {-38, 64}, {30, 66},  {-128, 52}, {128, 52}, {180, 66}};
+        const Outline spike{{0.062f, -0.02f}, {0.062f, 0.015f}, {0.042f, 0.06f}, {0.014f, 0.105f}, {0, 0.112f}};
         for (const Vec2& root : roots) {
-            topLock({{root, -0.01f}, {root + Vec2(2, 5), 0.045f}, {root + Vec2(8, 14), 0.105f}}, 0.066f, 0.052f);
+            const Vec3 at = _skull.At(root, 0.008f);
+            _hair.Add(Lathe(spike, 80, 10)).At(at).Along(Normalized(at - _skull.Center()) + Vec3(0.3f, 0.35f, 0));
         }
     }
 
@@ -153,9 +155,9 @@ private:
                 const Vec2 place{azimuth, Lerp(lowest, 90.0f, static_cast<float>(row) / 4)};
                 const float radius = row == 0 ? 0.075f : 0.088f + 0.008f * std::sin(azimuth * 0.7f);
                 if (!_isUnderHat || place.y < 12) {
-                    const Outline ball = Arc(Vec2(0), radius, -30, 90, 4);
+                    const Outline ball = Arc(Vec2(0), radius, -30, 90, 5);
                     const Vec3 at = _skull.At(place, 0.018f);
-                    _hair.Add(Lathe(ball, 80, 9)).At(at).Along(at - _skull.Center()).Glossy(0.1f).CloseUpOnly();
+                    _hair.Add(Lathe(ball, 80, 10)).At(at).Along(at - _skull.Center()).Glossy(0.1f).CloseUpOnly();
                 }
             }
         }
@@ -167,15 +169,17 @@ private:
     void locs() {
         cover(shortLine, 0.025f);
         for (int i = 0; i < 7; ++i) {
-            const float azimuth = 44 + 21 * static_cast<float>(i);
+            const float azimuth = 50 + 20 * static_cast<float>(i);
             const float fall = i == 0 ? 0 : 0.11f + 0.025f * static_cast<float>(i % 2 + std::min(i, 3));
             const Vec3 side = _skull.At({azimuth + (i == 0 ? 14 : 6), i == 0 ? 20 : 12}, 0.04f);
-            Path strand{side, side + Vec3(0.012f, -fall - 0.03f, 0)};
+            const Vec3 out = Normalized(side - _skull.Center()) * Vec3(1, 0, 1);
+            Path strand{side - out * 0.025f, side + out * 0.012f - Axis::Up * (fall / 2 + 0.02f),
+                        side + out * 0.004f - Axis::Up * (fall + 0.04f)};
             if (!_isUnderHat) {
                 strand.insert(strand.begin(),
                               {_skull.At({azimuth * 0.3f, 58.0f + 4 * i}, 0.015f), _skull.At({azimuth, 46}, 0.04f)});
             }
-            _hair.Add(Tube(Spline(strand, 2), 0.038f, 0.032f)).MirroredX().Glossy(0.1f);
+            _hair.Add(Tube(Spline(strand, 2), 0.036f, 0.026f)).MirroredX().Glossy(0.1f);
         }
     }
 
@@ -186,7 +190,15 @@ private:
         topLock({{34, 58, 0.02f}, {54, 32, 0.036f}, {68, -14, 0.012f}}, 0.052f, 0.03f);
     }
 
-    void bob() { cover(framingLine(26, -72), 0.052f, 0.26f); }
+    void bob() {
+        cover(framingLine(33, -78), 0.048f, 0.25f);
+        for (const float azimuth : {-42.0f, -15.0f, 12.0f, 40.0f}) {
+            topLock({{azimuth * 0.6f, 70, 0.02f},
+                     {azimuth, 44, 0.032f},
+                     {azimuth * 1.12f - 4, 25 - std::abs(azimuth) * 0.12f, 0.008f}},
+                    0.088f, 0.03f);
+        }
+    }
 
     void longHair() {
         cover(framingLine(44, -88), 0.042f, 0.36f);
@@ -194,25 +206,25 @@ private:
     }
 
     void waves() {
-        const auto waved = [&](Vec2 place) {
+        const auto waved = [isUnderHat = _isUnderHat](Vec2 place) {
             const float below = SmoothStep(30, -30, place.y);
-            return _isUnderHat && place.y > 0 ? 0.014f
-                                              : 0.04f + below * (0.022f + 0.012f * std::cos(Radians(place.x * 10)));
+            return isUnderHat && place.y > 0 ? 0.014f
+                                             : 0.04f + below * (0.022f + 0.012f * std::cos(Radians(place.x * 10)));
         };
         _hair.Add(_skull.Cover(framingLine(44, -66), waved, 0.27f));
         curtains();
         for (const float azimuth : {74.0f, 102.0f, 132.0f, 164.0f}) {
-            _hair.Add(Sphere(0.078f)).At(_skull.At({azimuth, -8}, 0.028f) - Axis::Up * 0.135f).MirroredX();
+            _hair.Add(Sphere(0.082f)).At(_skull.At({azimuth, -8}, 0.036f) - Axis::Up * 0.135f).Shaded(0.3f).MirroredX();
         }
     }
 
     void ponytail() {
         cover(partedLine, 0.034f);
         curtains();
-        const Vec2 root{158, _isUnderHat ? 2 : 38};
+        const Vec2 root{-142, _isUnderHat ? 2 : 42};
         tie(_skull.At(root, 0.04f), _skull.At(root) - _skull.Center(), 0.045f);
         _hair.Add(_skull.Lock(
-            {{root, 0}, {root + Vec2(-10, 0), 0.12f}, {root + Vec2(-26, -32), 0.13f}, {root + Vec2(-28, -62), 0.15f}},
+            {{root, 0}, {root + Vec2(10, 0), 0.12f}, {root + Vec2(28, -32), 0.14f}, {root + Vec2(30, -66), 0.15f}},
             0.09f, 0.075f));
     }
 

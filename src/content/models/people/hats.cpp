@@ -3,7 +3,9 @@
 namespace Pellbrook::Content::People {
 namespace {
 
-constexpr float CrownThickness = 0.045f;
+constexpr float CapThickness = 0.038f;
+/// How much higher a cap stands at its top.
+constexpr float CapDome = 0.04f;
 
 /// Hats sit back on the head, clear of the brows.
 float hatLine(float azimuth) {
@@ -33,8 +35,8 @@ Piece& seat(Piece& piece, const Skull& skull) {
         .Scaled({halfWidth, 1, glm::distance(front, back) * 0.53f});
 }
 
-Piece& addCrown(Model& head, const Skull& skull, float thickness = CrownThickness) {
-    return head.Add(skull.Cover(hatLine, [=](Vec2) { return thickness; }));
+Piece& addCrown(Model& head, const Skull& skull, float thickness, float dome) {
+    return head.Add(skull.Cover(hatLine, [=](Vec2 place) { return thickness + dome * SmoothStep(20, 62, place.y); }));
 }
 
 /// A peak that sticks out towards the azimuth `heading`.
@@ -54,21 +56,21 @@ Shape peak(const Skull& skull, float heading, float length, float droop) {
 }
 
 void addCap(Model& head, const Skull& skull, const Hat& hat, float heading) {
-    addCrown(head, skull).Painted(ClothFinish(hat.Tint));
-    head.Add(peak(skull, heading, 0.15f, 0.05f)).Painted(hat.Trim).Glossy(0.3f);
+    addCrown(head, skull, CapThickness, CapDome).Painted(ClothFinish(hat.Tint));
+    head.Add(peak(skull, heading, 0.14f, 0.12f)).Painted(hat.Trim).Glossy(0.3f);
     head.Add(Ellipsoid({0.032f, 0.018f, 0.032f}))
-        .At(skull.At({180, 82}, CrownThickness))
+        .At(skull.At({180, 84}, CapThickness + CapDome))
         .Painted(hat.Trim)
         .CloseUpOnly();
 }
 
 void addStaffCap(Model& head, const Skull& skull, const Hat& hat) {
     addCap(head, skull, hat, 0);
-    const Vec2 badge{0, 50};
-    head.Add(Extrusion(Drop(0.036f), 0.018f, 0.005f))
-        .At(skull.At(badge, CrownThickness))
-        .Rotated(skull.Facing(badge))
-        .Painted(Finish{Palette::Amber, 0.6f, 0.25f, 0.2f})
+    const Vec2 badge{0, 45};
+    head.Add(Extrusion(Drop(0.04f), 0.03f, 0.005f))
+        .At(skull.At(badge, CapThickness + CapDome * 0.65f))
+        .Turned({-24, 0, 0})
+        .Painted(Finish{Palette::Premium, 0.15f, 0.25f, 0.2f})
         .CloseUpOnly();
 }
 
@@ -94,7 +96,7 @@ void addBeanie(Model& head, const Skull& skull, const Hat& hat) {
 }
 
 void addBeret(Model& head, const Skull& skull, const Hat& hat) {
-    addCrown(head, skull, 0.03f).Painted(ClothFinish(hat.Tint));
+    addCrown(head, skull, 0.03f, 0).Painted(ClothFinish(hat.Tint));
     Model top;
     top.Add(Ellipsoid({0.3f, 0.09f, 0.28f}));
     top.Add(Capsule(0.014f, 0.06f)).At({0, 0.095f, 0}).CloseUpOnly();
@@ -121,10 +123,10 @@ void addBrimmedHat(Model& head, const Skull& skull, const Hat& hat, float brim, 
 
 void addHardHat(Model& head, const Skull& skull, const Hat& hat) {
     Model shell;
-    addCrown(shell, skull, 0.055f);
+    addCrown(shell, skull, 0.048f, 0.025f);
     shell.Add(Hoop(hatRing(skull, 2, 0.052f), 0.02f));
     shell.Add(peak(skull, 0, 0.085f, 0));
-    shell.Add(skull.Lock({{0, 40, 0.045f}, {0, 80, 0.06f}, {0, 130, 0.045f}}, 0.045f, 0.026f));
+    shell.Add(skull.Lock({{0, 38, 0.05f}, {0, 80, 0.075f}, {0, 130, 0.06f}}, 0.045f, 0.026f));
     head.Add(shell).Painted(hat.Tint).Glossy(0.7f);
 }
 
@@ -132,7 +134,7 @@ void addHardHat(Model& head, const Skull& skull, const Hat& hat) {
 Path overCrown(const Skull& skull, float lift) {
     return Spline({skull.At({-88, 0}, lift * 0.6f), skull.At({-72, 36}, lift), skull.At({0, 66}, lift),
                    skull.At({72, 36}, lift), skull.At({88, 0}, lift * 0.6f)},
-                  3);
+                  4);
 }
 
 void addHeadband(Model& head, const Skull& skull, const Hat& hat) {
@@ -182,8 +184,8 @@ void AddHat(Model& head, const Skull& skull, const Hat& hat) {
         return;
     case Cap:
         return addCap(head, skull, hat, 0);
-    case BackwardsCap:
-        return addCap(head, skull, hat, 140);
+    case SidewaysCap:
+        return addCap(head, skull, hat, 62);
     case StaffCap:
         return addStaffCap(head, skull, hat);
     case PeakedCap:

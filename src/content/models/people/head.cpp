@@ -6,6 +6,7 @@ namespace Pellbrook::Content::People {
 namespace {
 
 const Vec2 EarPlace{88, -9};
+constexpr Color Stubble = Color::Hex(0x4A4A80);
 constexpr Color Flush = Color::Hex(0xF2645A);
 
 void addNose(Model& head, const Skull& skull, const Appearance& who) {
@@ -25,6 +26,12 @@ void addNose(Model& head, const Skull& skull, const Appearance& who) {
         .Painted(SkinFinish(Lerp(who.Skin, Flush, 0.16f)));
 }
 
+bool showsEars(const Appearance& who) {
+    const HairStyle hair = who.Hair.Style;
+    return who.Hat.Style != HatStyle::Headscarf && hair != HairStyle::Bob && hair != HairStyle::Long &&
+           hair != HairStyle::Waves;
+}
+
 void addEars(Model& head, const Skull& skull, const Appearance& who) {
     Model ear;
     ear.Add(Ellipsoid({0.044f, 0.056f, 0.028f})).Painted(SkinFinish(who.Skin));
@@ -38,7 +45,7 @@ void addEars(Model& head, const Skull& skull, const Appearance& who) {
 /// The elevation below which a beard grows: up to the ears at the sides, and clear of the mouth.
 float beardLine(float azimuth) {
     const float aside = std::abs(azimuth);
-    return -44 + 19 * SmoothStep(14, 34, aside) + 26 * SmoothStep(48, 80, aside);
+    return -47 + 23 * SmoothStep(14, 34, aside) + 26 * SmoothStep(48, 80, aside);
 }
 
 void addJawBeard(Model& head, const Skull& skull, const Finish& finish, float length) {
@@ -51,7 +58,7 @@ void addJawBeard(Model& head, const Skull& skull, const Finish& finish, float le
         return skull.At({azimuth, elevation}, (0.04f + tufts) * fullness - 0.004f) +
                Vec3(0, -1, 0.75f) * length * front;
     };
-    head.Add(Patch(point, 28, 8, skull.Center())).Painted(finish);
+    head.Add(Patch(point, 28, 8, skull.Center())).Painted(finish).Glossy(0.08f);
 }
 
 void addBeard(Model& head, const Skull& skull, const Appearance& who) {
@@ -61,11 +68,11 @@ void addBeard(Model& head, const Skull& skull, const Appearance& who) {
     }
     const Finish finish = HairFinish(who.Hair.Tint);
     const float bulk = beard == Beard::Goatee ? 0.016f : 0.027f;
-    head.Add(skull.Lock({{-1, -22.5f, 0.012f}, {12, -24.5f, 0.014f}, {26, -25, 0.008f}}, bulk, bulk * 0.8f))
+    head.Add(skull.Lock({{-1, -22, 0.012f}, {12, -23.5f, 0.014f}, {27, -24, 0.008f}}, bulk, bulk * 0.8f))
         .Painted(finish)
         .MirroredX();
     if (beard == Beard::Goatee) {
-        head.Add(skull.Lock({{0, -41, 0}, {0, -50, 0.012f}, {0, -60, 0.035f}}, 0.052f, 0.026f)).Painted(finish);
+        head.Add(skull.Lock({{0, -46, 0}, {0, -55, 0.008f}, {0, -64, 0.03f}}, 0.06f, 0.024f)).Painted(finish);
     } else if (beard != Beard::Moustache) {
         addJawBeard(head, skull, finish, beard == Beard::Long ? 0.09f : 0.025f);
     }
@@ -132,15 +139,15 @@ void addMarks(Model& head, const Skull& skull, const Appearance& who) {
 void AddHead(Model& head, const Skull& skull, const Appearance& who) {
     const Vec3 cheek = skull.At({38, -21});
     const Vec3 center = skull.Center();
-    const float blush = who.Face.HasLashes ? 0.42f : 0.26f;
-    const float stubble = who.Face.Beard == Beard::Stubble ? 0.3f : 0;
+    const float blush = who.Face.HasLashes ? 0.5f : 0.32f;
+    const float stubble = who.Face.Beard == Beard::Stubble ? 0.17f : 0;
     head.Add(skull.Whole()).Painted(SkinFinish(who.Skin)).Retouched([=](Vertex& vertex) {
         const Vec3 place{std::abs(vertex.Position.x), vertex.Position.y, vertex.Position.z};
         vertex.Tint = Lerp(vertex.Tint, Flush, blush * SmoothStep(0.085f, 0.01f, glm::distance(place, cheek)));
-        vertex.Tint = Lerp(vertex.Tint, Palette::Tyre, stubble * SmoothStep(-0.085f, -0.13f, place.y - center.y));
+        vertex.Tint = Lerp(vertex.Tint, Stubble, stubble * SmoothStep(-0.1f, -0.135f, place.y - center.y));
     });
     addNose(head, skull, who);
-    if (who.Hat.Style != HatStyle::Headscarf) {
+    if (showsEars(who)) {
         addEars(head, skull, who);
     }
     addBeard(head, skull, who);
@@ -153,7 +160,7 @@ void AddFaceTrim(Model& head, const Skull& skull, const Appearance& who) {
     } else if (who.Face.Eyewear != Eyewear::None) {
         addGlasses(head, skull, who.Face);
     }
-    if (who.Face.HasEarrings) {
+    if (who.Face.HasEarrings && showsEars(who)) {
         head.Add(Torus(0.028f, 0.008f))
             .At(skull.At(EarPlace, 0.02f) + Vec3(0, -0.072f, 0.012f))
             .Turned({90, 30, 0})

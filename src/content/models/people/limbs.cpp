@@ -18,7 +18,16 @@ Shape limbShape(float length, float topRadius, float endRadius, bool isEndRound,
     const int steps = isCloseUp ? 4 : 1;
     const Outline end = isEndRound ? Arc({0, -length}, endRadius, 0, -90, steps)
                                    : Outline{{endRadius, -length + 0.01f}, {endRadius * 0.8f, -length}};
-    return Lathe(Joined({Arc(Vec2(0), topRadius, 90, 0, isCloseUp ? 4 : 2), end}), 100, 14);
+    const Shape turned = Lathe(Joined({Arc(Vec2(0), topRadius, 90, 0, isCloseUp ? 4 : 2), end}), 100, 16);
+    const float lowestCentre = isEndRound ? -length : -length + 0.02f;
+    return {[=](float detail) {
+        Mesh mesh = turned.Tessellate(detail);
+        // Normals that point straight away from the bone are the same on both sides of a joint.
+        for (Vertex& vertex : mesh.Vertices) {
+            vertex.Normal = Normalized(vertex.Position - Axis::Up * std::clamp(vertex.Position.y, lowestCentre, 0.0f));
+        }
+        return mesh;
+    }};
 }
 
 /// Dresses the two bones of one limb.
@@ -38,15 +47,13 @@ public:
 
     /// A short sleeve, or one leg of a pair of shorts.
     void Stub(float length, float radius, Color color) {
-        add(_upper, limbShape(length, radius * _girth, radius * _girth * 0.95f, false, _figure.IsCloseUp()),
+        add(_upper, limbShape(length, radius * _girth * 0.9f, radius * _girth, false, _figure.IsCloseUp()),
             ClothFinish(color));
     }
 
     /// A cuff, a sock or a stripe, `down` from its joint.
     void Ring(Joint joint, float down, float radius, float height, Color color) {
-        add(joint, Cylinder(radius * _girth, height, 0.004f), ClothFinish(color))
-            .At(at(joint) - Axis::Up * down)
-            .CloseUpOnly();
+        add(joint, Cylinder(radius * _girth, height), ClothFinish(color)).At(at(joint) - Axis::Up * down).CloseUpOnly();
     }
 
 private:
@@ -99,16 +106,16 @@ void addArm(FigureModel& figure, Side side, const Appearance& who, float girth) 
     const Color sleeve = isCoat ? who.Layer.Tint : who.Shirt.Tint;
     const bool isLong = isCoat || who.Shirt.Sleeves == Sleeves::Long;
     if (isLong) {
-        arm.Whole({0.064f, 0.057f, 0.053f}, ClothFinish(sleeve), 0.034f);
+        arm.Whole({0.059f, 0.058f, 0.054f}, ClothFinish(sleeve), 0.034f);
         const Color cuff = layer == LayerStyle::Jacket ? who.Shirt.Tint : Palette::Darker(sleeve, 0.14f);
         arm.Ring(lower, Measure::Forearm - 0.014f, 0.045f, 0.04f, cuff);
     } else {
-        arm.Whole({0.052f, 0.047f, 0.038f}, SkinFinish(who.Skin));
-        arm.Stub(0.115f, 0.066f, sleeve);
+        arm.Whole({0.051f, 0.049f, 0.04f}, SkinFinish(who.Skin));
+        arm.Stub(0.115f, 0.065f, sleeve);
     }
     if (!isCoat && isLong && who.Shirt.Print == Print::Stripes) {
-        arm.Ring(upper, 0.03f, 0.066f, 0.044f, who.Shirt.Ink);
-        arm.Ring(upper, 0.12f, 0.063f, 0.044f, who.Shirt.Ink);
+        arm.Ring(upper, 0.03f, 0.061f, 0.044f, who.Shirt.Ink);
+        arm.Ring(upper, 0.12f, 0.061f, 0.044f, who.Shirt.Ink);
         arm.Ring(lower, 0.075f, 0.058f, 0.044f, who.Shirt.Ink);
     }
     addHand(figure, side, who.Gloves ? ClothFinish(*who.Gloves) : SkinFinish(who.Skin));
@@ -130,7 +137,7 @@ void addLeg(FigureModel& figure, Side side, const Appearance& who, float girth) 
     } else {
         leg.Whole({0.07f, 0.057f, 0.044f}, SkinFinish(who.Skin));
         // Under a skirt this is what drapes the lap when its wearer sits.
-        leg.Stub(0.17f, 0.088f, who.Legs.Tint);
+        leg.Stub(0.17f, 0.09f, who.Legs.Tint);
     }
     if (who.Legs.Style == LegStyle::Shorts) {
         leg.Ring(shin, Measure::Shin - 0.03f, 0.053f, 0.07f, Palette::White);

@@ -7,12 +7,14 @@
 namespace Pellbrook::Content::People {
 namespace {
 
+constexpr Color LimbColor = Color::Hex(0xFFB020);
+constexpr float GloveSize = 1.55f;
 constexpr float BellyHeight = 0.78f;
 constexpr float BellyRadius = 0.47f;
 constexpr float TipHeight = 1.72f;
 constexpr float Depth = 0.88f;
 constexpr float FaceHeight = 0.95f;
-constexpr float ShoulderHeight = 0.84f;
+constexpr float ShoulderHeight = 0.86f;
 
 /// The drop's radius: a ball below its belly, drawn out to a point above.
 float radiusAt(float height) {
@@ -47,14 +49,24 @@ void addDrop(Model& body) {
 Figure ModelMascot(DetailLevel detail) {
     const Appearance mascot{.Skin = Palette::Amber,
                             .Hair{.Tint = Color::Hex(0xC8640F)},
-                            .Shirt{Palette::Amber, Sleeves::Long},
-                            .Legs{LegStyle::Trousers, Palette::Amber, Palette::Red},
+                            .Shirt{LimbColor, Sleeves::Long},
+                            .Legs{LegStyle::Trousers, LimbColor, Palette::Red},
                             .Gloves = Palette::White};
-    Skeleton skeleton = BodySkeleton(BellyRadius - 0.02f, ShoulderHeight - Measure::ShoulderHeight);
+    Skeleton skeleton = BodySkeleton(BellyRadius + 0.01f, ShoulderHeight - Measure::ShoulderHeight);
     skeleton.FaceBearer = Joint::Chest;
+    skeleton.HandSize = GloveSize;
     FigureModel figure(skeleton, detail);
     addDrop(figure.On(Joint::Spine));
     AddLimbs(figure, mascot, 0.9f);
+    for (const Side side : BothSides) {
+
+        const Joint foot = OnSide(side, Joint::LeftFoot);
+        figure.On(foot)
+            .Add(Superellipsoid({0.098f, 0.085f, 0.165f}, 2.5f))
+            .At(OnSide(side, {0.105f, 0.083f, 0.05f}))
+            .Painted(Palette::Red)
+            .Glossy(0.6f);
+    }
 
     const Skull face([](Vec2 place) { return onDrop(place.x * 0.98f, FaceHeight + place.y * 0.0072f); },
                      {0, FaceHeight, 0});

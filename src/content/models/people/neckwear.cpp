@@ -40,7 +40,8 @@ void addBowTie(Model& model, const Trunk& trunk, Color color) {
 
 void addScarf(Model& model, const Trunk& trunk, Color color) {
     addRing(model, trunk, 0.1f, 0.044f, color);
-    layOn(model, trunk, RoundedBox({0.07f, 0.19f, 0.03f}, 0.014f), {24, 0.885f}, 0.03f).Painted(ClothFinish(color));
+    model.Add(Sphere(0.046f)).At(trunk.At({26, 0.975f}, 0.016f)).Painted(ClothFinish(color));
+    layOn(model, trunk, RoundedBox({0.075f, 0.2f, 0.034f}, 0.016f), {24, 0.875f}, 0.018f).Painted(ClothFinish(color));
 }
 
 void addBeads(Model& model, const Trunk& trunk, Color color) {

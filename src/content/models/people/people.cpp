@@ -57,8 +57,11 @@ Ref<ClipPlayer> assemble(Builder root, const Figure& figure, ClipPtr firstClip) 
                 parent.Child("Eyelids").At(place).With<Blinker>({._interval = Service<Wardrobe>().NextBlinkInterval()});
             place = Vec3(0);
         }
-        const Builder object = parent.Child(EnumName(joint)).At(place).Scaled(atEase[joint].Scale);
+        const bool isWrist = joint == Joint::LeftWrist || joint == Joint::RightWrist;
+        const Builder object =
+            parent.Child(EnumName(joint)).At(place).Scaled(atEase[joint].Scale * (isWrist ? bones.HandSize : 1));
         object->SetLocalRotation(bones.Rotations[joint] * atEase[joint].Rotation);
+        object->SetActive(atEase[joint].IsShown);
         if (figure.Meshes[joint]) {
             object.Shows(figure.Meshes[joint]);
             if (joint >= Joint::Eyes) {

@@ -5,6 +5,12 @@ namespace {
 
 constexpr float Depth = 0.8f;
 
+/// Cloth that reaches the neck has its rows closer together over the shoulders.
+float heightOfRow(float bottom, float top, float v) {
+    constexpr float Shoulders = 1;
+    return LerpUnclamped(bottom, top, top > Shoulders ? v * (1.75f - 0.75f * v) : v);
+}
+
 int rowsBetween(float bottom, float top) {
     constexpr float TwoRows = 0.075f;
     return 2 * std::max(1, static_cast<int>(std::lround((top - bottom) / TwoRows)));
@@ -40,8 +46,9 @@ Trunk::Trunk(const Physique& physique)
                  {0.6f, physique.Hips},
                  {0.72f, physique.Waist},
                  {0.87f, physique.Chest},
-                 {0.96f, physique.Chest * 0.92f},
-                 {1.005f, 0.115f},
+                 {0.935f, physique.Chest},
+                 {0.98f, physique.Chest * 0.82f},
+                 {1.008f, 0.1f},
                  {Top, 0.04f},
                  {Top + 0.02f, -0.1f}} {}
 
@@ -50,7 +57,7 @@ Vec3 Trunk::At(Vec2 place, float lift) const {
     const float halfWidth = _halfWidth.Evaluate(place.y);
     const float belly = _physique.Belly * SmoothStep(0.2f, 0, std::abs(place.y - 0.7f)) * std::max(0.0f, spoke.y);
     const float height = place.y + _physique.Rise * InverseLerp(Hem + 0.05f, Measure::ChestHeight, place.y);
-    const float onShoulder = SmoothStep(0.93f, 1.01f, place.y);
+    const float onShoulder = SmoothStep(0.93f, 1, place.y);
     return {spoke.x * (halfWidth + lift), height + lift * onShoulder, spoke.y * (halfWidth * Depth + lift) + belly};
 }
 
@@ -71,19 +78,26 @@ Shape Trunk::Seat() const {
 }
 
 Shape Trunk::Band(float bottom, float top, float lift) const {
-    const auto point = [&](float u, float v) { return At({u * 360 - 180, LerpUnclamped(bottom, top, v)}, lift); };
+    const auto point = [&](float u, float v) { return At({u * 360 - 180, heightOfRow(bottom, top, v)}, lift); };
     const int rows = top - bottom < 0.07f && top < 0.95f ? 1 : rowsBetween(bottom, top);
     return Patch(point, 24, rows, {0, (bottom + top) / 2, 0});
 }
 
 Shape Trunk::OpenBand(float bottom, float top, float lift, const Seam& seam) const {
+    constexpr int Columns = 28;
+    const int rows = rowsBetween(bottom, top) + 2;
+    // The outermost columns and the lowest row turn in to the body.
+    const float firstColumn = 1.0f / Columns;
+    const float firstRow = 1.0f / static_cast<float>(rows);
     const auto point = [&](float u, float v) {
-        const float height = Lerp(bottom, top, InverseLerp(0.06f, 1, v));
+        const float height =
+            heightOfRow(bottom, top, InverseLerp(firstRow, 1, v)) + std::min(0.0f, v - firstRow) * 0.05f;
         const float edge = seam(height);
-        const float roll = std::min(SmoothStep(0, 0.03f, std::min(u, 1 - u)), SmoothStep(0, 0.06f, v));
-        return At({Lerp(edge, 360 - edge, InverseLerp(0.025f, 0.975f, u)), height}, lift * roll);
+        const float azimuth = Lerp(edge, 360 - edge, InverseLerp(firstColumn * 0.8f, 1 - firstColumn * 0.8f, u));
+        const float roll = std::min(InverseLerp(0, firstColumn, std::min(u, 1 - u)), InverseLerp(0, firstRow, v));
+        return At({azimuth, height}, lift * roll);
     };
-    return Patch(point, 28, rowsBetween(bottom, top) + 2, {0, (bottom + top) / 2, 0});
+    return Patch(point, Columns, rows, {0, (bottom + top) / 2, 0});
 }
 
 Shape Trunk::Panel(float bottom, float top, float lift, const Seam& seam) const {

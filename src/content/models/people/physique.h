@@ -17,7 +17,7 @@ struct Physique {
 
     static Physique Of(Build build);
 
-    float ShoulderOut() const { return std::max(Chest, Waist - 0.01f) + 0.005f; }
+    float ShoulderOut() const { return std::max(Chest, Waist - 0.012f) - 0.008f; }
 };
 
 /// The surface of a trunk, on which places are (azimuth in degrees, height on the average figure in metres).

@@ -5,16 +5,16 @@
 namespace Pellbrook::Content::People {
 
 /// What an arm does. X is measured outwards, so one description serves either side. The shoulder is at
-/// (0.19, 0.335, 0), the mouth at (0, 0.57, 0.24), and a wrist gets 0.35 from its shoulder, 0.4 at a stretch.
+/// (0.18, 0.32, 0), the mouth at (0, 0.57, 0.24), and a wrist gets 0.35 from its shoulder, 0.4 at a stretch.
 struct Arm {
-    Vec3 Wrist{0.27f, 0.005f, 0.035f}; ///< From the hips, and carried along by the chest.
-    Vec3 Palm{-1, 0, -0.25f};          ///< Where the palm faces.
-    Vec3 Fingers{0, 0, 0};             ///< Bends the hand this way from the line of the forearm.
-    Vec3 Elbow{0.6f, -0.5f, -0.6f};    ///< Where the elbow points.
-    float Grip = 0.25f;                ///< 0 is a flat hand, 1 a fist.
-    float Point = 0;                   ///< 1 keeps the index finger straight.
-    float Thumb = 0;                   ///< 1 sticks the thumb out.
-    float Anchored = 0;                ///< 1 keeps the hand in place while the trunk turns: on a wheel, on a counter.
+    Vec3 Wrist{0.275f, -0.003f, 0.035f}; ///< From the hips, and carried along by the chest.
+    Vec3 Palm{-1, 0, -0.25f};            ///< Where the palm faces.
+    Vec3 Fingers{0, 0, 0};               ///< Bends the hand this way from the line of the forearm.
+    Vec3 Elbow{0.6f, -0.5f, -0.6f};      ///< Where the elbow points.
+    float Grip = 0.25f;                  ///< 0 is a flat hand, 1 a fist.
+    float Point = 0;                     ///< 1 keeps the index finger straight.
+    float Thumb = 0;                     ///< 1 sticks the thumb out.
+    float Anchored = 0;                  ///< 1 keeps the hand in place while the trunk turns: on a wheel, on a counter.
 
     /// The same hand somewhere else.
     Arm At(Vec3 wrist) const;

@@ -9,8 +9,6 @@ using Joints = PerJoint<JointPose>;
 
 /// A shoulder gives this much to let a short toy arm reach something.
 constexpr float ShoulderGive = 0.055f;
-/// A face part that is not in use shrinks to this; at 0 its normals would have no direction.
-constexpr float Hidden = 0.002f;
 
 struct Limb {
     Quat Upper;
@@ -63,7 +61,9 @@ void solveArm(Joints& joints, Side side, const Arm& arm, Quat chest, Vec3 chestA
     const Limb limb = bendLimb(reach - give, direction(arm.Elbow), UpperArm, Forearm, -1);
 
     const Vec3 fingers = Normalized(limb.Lower * -Axis::Up + direction(arm.Fingers));
-    const Vec3 palm = direction(arm.Palm);
+    // Half way between two opposite directions there is none: the palm then turns over by facing inwards.
+    const float vagueness = std::max(0.0f, 1 - glm::length(arm.Palm));
+    const Vec3 palm = direction(arm.Palm - Axis::Right * vagueness);
     const Vec3 back = -Normalized(palm - fingers * glm::dot(palm, fingers));
     const Quat hand = boneAlong(fingers, back * Outward(side));
 
@@ -90,9 +90,20 @@ void solveLeg(Joints& joints, Side side, const Foot& foot, Vec3 hips, Quat pelvi
         glm::inverse(limb.Lower) * heading * AngleAxis(foot.Pitch, Axis::Right);
 }
 
+/// A skirt rides up as the thighs rise, which then carry its cloth.
+void solveSkirt(Joints& joints) {
+    constexpr float SeatedLength = 0.42f;
+    const Vec3 thighs =
+        Normalized(joints[Joint::LeftThigh].Rotation * -Axis::Up + joints[Joint::RightThigh].Rotation * -Axis::Up);
+    const float raised = Degrees(std::atan2(thighs.z, -thighs.y));
+    joints[Joint::Skirt].Rotation = AngleAxis(-0.4f * std::min(raised, 30.0f), Axis::Right);
+    joints[Joint::Skirt].Scale.y = Lerp(1.0f, SeatedLength, InverseLerp(35, 60, raised));
+}
+
 void solveFace(Joints& joints, const Expression& face) {
     const auto show = [&](Joint joint, bool isShown, Vec3 scale) {
-        joints[joint].Scale = isShown ? scale : Vec3(Hidden);
+        joints[joint].IsShown = isShown;
+        joints[joint].Scale = scale;
     };
     const bool isJoyful = face.Joy >= 0.5f;
     show(Joint::Eyes, !isJoyful, {1, std::max(0.1f, face.Eyes * (1 - face.Joy * 1.6f)), 1});
@@ -100,7 +111,7 @@ void solveFace(Joints& joints, const Expression& face) {
     joints[Joint::Pupils].Rotation = AngleAxis(face.Gaze * 3, Axis::Up);
     for (const Side side : BothSides) {
         joints[OnSide(side, Joint::LeftBrow)].Rotation =
-            FromEuler({-4 * face.Brows, 0, 20 * face.Anger * Outward(side)});
+            FromEuler({-4.5f * face.Brows, 0, 26 * face.Anger * Outward(side)});
     }
 
     const bool isOpen = face.Open > 0.12f;
@@ -134,6 +145,7 @@ PerJoint<JointPose> Solve(const Pose& pose) {
         solveArm(joints, side, pose.Hands[index], pelvis * trunk, chestAt);
         solveLeg(joints, side, pose.Feet[index], pose.Hips, pelvis);
     }
+    solveSkirt(joints);
     solveFace(joints, pose.Face);
     return joints;
 }

@@ -9,6 +9,7 @@ struct JointPose {
     Vec3 Offset{0}; ///< From where the skeleton has it.
     Quat Rotation{1, 0, 0, 0};
     Vec3 Scale{1};
+    bool IsShown = true;
 };
 
 /// Where the thumb points while it is modelled, with x measured outwards.

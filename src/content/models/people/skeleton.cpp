@@ -30,6 +30,7 @@ Joint Skeleton::ParentOf(Joint joint) const {
     case Joint::Hips:
     case Joint::LeftThigh:
     case Joint::RightThigh:
+    case Joint::Skirt:
         return Joint::Hips;
     case Joint::LeftArm:
     case Joint::RightArm:
@@ -52,6 +53,7 @@ Skeleton BodySkeleton(float shoulderOut, float rise) {
     Skeleton skeleton;
     PerJoint<Vec3>& at = skeleton.Positions;
     at[Joint::Hips] = {0, HipsHeight, 0};
+    at[Joint::Skirt] = {0, SpineHeight, 0};
     at[Joint::Spine] = {0, SpineHeight, 0};
     at[Joint::Chest] = {0, ChestHeight + rise, 0};
     at[Joint::Neck] = {0, NeckHeight + rise, 0};

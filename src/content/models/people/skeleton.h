@@ -38,6 +38,7 @@ enum class Joint {
     RightThigh,
     RightShin,
     RightFoot,
+    Skirt,
     Eyes,
     Pupils,
     HappyEyes,
@@ -97,11 +98,11 @@ inline constexpr float HipsHeight = 0.6f;
 inline constexpr float SeatedHipsHeight = 0.5f;
 inline constexpr float SpineHeight = 0.63f;
 inline constexpr float ChestHeight = 0.82f;
-inline constexpr float ShoulderHeight = 0.935f;
+inline constexpr float ShoulderHeight = 0.922f;
 inline constexpr float NeckHeight = 1.0f;
 inline constexpr float HeadHeight = 1.05f;
 inline constexpr float FaceHeight = 1.285f;
-inline constexpr float ShoulderOut = 0.19f;
+inline constexpr float ShoulderOut = 0.18f;
 inline constexpr float UpperArm = 0.185f;
 inline constexpr float Forearm = 0.165f;
 inline constexpr float Palm = 0.088f;
@@ -117,6 +118,7 @@ struct Skeleton {
     PerJoint<Vec3> Positions{}; ///< In the figure's space.
     PerJoint<Quat> Rotations{}; ///< Only the mouths are tilted, to lie on the face.
     Joint FaceBearer = Joint::Head;
+    float HandSize = 1;
 
     /// The hips are their own parent.
     Joint ParentOf(Joint joint) const;

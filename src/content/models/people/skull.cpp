@@ -60,7 +60,10 @@ Quat Skull::Facing(Vec2 place) const {
 }
 
 Shape Skull::Whole() const {
-    return Patch([&](float u, float v) { return At({azimuthAt(u), 90 - v * 180}); }, 28, 20, _center);
+    return {[*this](float detail) {
+        const auto point = [&](float u, float v) { return At({azimuthAt(u), 90 - v * 180}); };
+        return Patch(point, SegmentCount(36, detail, 12), SegmentCount(24, detail, 8), _center).Tessellate(1);
+    }};
 }
 
 Shape Skull::Spot(Vec2 middle, const Outline& outline, float lift) const {
@@ -96,16 +99,18 @@ Shape Skull::Stroke(const Outline& places, float startRadius, float endRadius, f
 }
 
 Shape Skull::Cover(const Edge& edge, const Thickness& thickness, float hang) const {
-    constexpr float RollShare = 1.0f / 3;
+    constexpr float RollShare = 0.2f;
     constexpr float RollDegrees = 6;
-    const auto outside = [&](Vec2 place, float lift) {
+    const auto outside = [hang, *this](Vec2 place, float lift) {
         if (hang <= 0 || place.y >= 0) {
             return At(place, lift);
         }
-        const Vec3 above = At({place.x, place.y * 0.3f}, lift);
-        return Vec3(above.x, _center.y + hang * place.y / 90, above.z);
+        // It swells a little before it curls under.
+        const float fall = -place.y / 90;
+        const Vec3 above = At({place.x, -52 * fall * fall * fall}, lift * (1 + 0.5f * std::sin(fall * Pi)));
+        return Vec3(above.x, _center.y - hang * fall, above.z);
     };
-    const auto point = [&](float u, float v) {
+    const auto point = [=, *this](float u, float v) {
         const float azimuth = azimuthAt(u);
         const float end = edge(azimuth);
         const float roll = InverseLerp(1 - RollShare, 1, v);
@@ -115,7 +120,10 @@ Shape Skull::Cover(const Edge& edge, const Thickness& thickness, float hang) con
         const Vec3 root = At({azimuth, std::max(end, -70.0f)}, -0.012f);
         return Lerp(outside(place, thickness(place) * std::cos(roll * Pi / 2)), root, SmoothStep(0.75f, 1, roll));
     };
-    return Patch(point, 48, 12, _center);
+    return {[point, center = _center](float detail) {
+        const bool isCoarse = detail < 1;
+        return Patch(point, isCoarse ? 18 : 48, isCoarse ? 6 : 20, center).Tessellate(1);
+    }};
 }
 
 Shape Skull::Lock(const Path& spine, float halfWidth, float halfDepth) const {
@@ -130,7 +138,7 @@ Shape Skull::Lock(const Path& spine, float halfWidth, float halfDepth) const {
             const Vec3 across = Normalized(glm::cross(along, directionOf(Vec2(places[i]))));
             const Vec3 out = glm::cross(across, along);
             const float t = static_cast<float>(i) / static_cast<float>(last);
-            const float swell = 0.14f + 0.86f * std::pow(std::abs(std::sin(Pi * std::pow(t, 0.8f))), 0.7f);
+            const float swell = 0.12f + 0.88f * std::pow(std::abs(std::sin(Pi * std::pow(t, 0.75f))), 0.8f);
             Path& ring = rings.emplace_back();
             for (const Vec2& spoke : section) {
                 ring.push_back(pointAt(i) + (across * spoke.x * halfWidth + out * spoke.y * halfDepth) * swell);

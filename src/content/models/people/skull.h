@@ -36,7 +36,7 @@ public:
     Shape Stroke(const Outline& places, float startRadius, float endRadius, float lift = 0.002f) const;
 
     /// A cover from the crown down to a rolled edge. With `hang` above 0 it falls that far below the ears by the
-    /// elevation -90, and does not follow the jaw.
+    /// elevation -90, and does not follow the jaw. The functions are called when the model is built.
     Shape Cover(const Edge& edge, const Thickness& thickness, float hang = 0) const;
 
     /// A leaf-shaped lock of hair through the points (azimuth, elevation, lift).

@@ -1,0 +1,85 @@
+#include "content/models/people/people.h"
+
+#include "content/models/people/animals.h"
+#include "content/models/people/figures.h"
+#include "core/actors/customer_skin_root.h"
+#include "support/engine_test.h"
+
+#include <ranges>
+#include <set>
+
+namespace Pellbrook::Content::People {
+namespace {
+
+using PeopleTest = EngineTest;
+
+std::vector<Appearance> everybody() {
+    std::vector<Appearance> cast{Cast::Robber(), Cast::PoliceOfficer()};
+    for (const CustomerSkinId id : EnumValues<CustomerSkinId>()) {
+        cast.push_back(Cast::Customer(id));
+    }
+    for (int i = 0; i < Cast::StaffLookCount; ++i) {
+        cast.insert(cast.end(), {Cast::Staff(i), Cast::EliteStaff(i)});
+    }
+    return cast;
+}
+
+TEST_F(PeopleTest, EveryCustomerTemplateHasWhatTheLevelsLookFor) {
+    RegisterCustomerSkins();
+    for (const CustomerSkinId id : EnumValues<CustomerSkinId>()) {
+        SCOPED_TRACE(EnumName(id));
+        EXPECT_EQ(Cast::Customer(id).Name, EnumName(id));
+        const ObjectRef model = Instantiate("CustomerSkins/" + EnumName(id));
+        EXPECT_TRUE(model->Get<CustomerSkinRoot>()->ClipPlayer());
+        EXPECT_EQ(model->Get<CustomerSkinRoot>()->Animator()->Joint("RightHand"), model->Find(RightHandPath));
+        for (const std::string_view path : {HeadPath, RightHandPath, RightGripPath, LeftGripPath}) {
+            EXPECT_TRUE(model->Find(path)) << path;
+        }
+    }
+}
+
+TEST_F(PeopleTest, FiguresHaveTheirOwnNamesAndSoundMeshesWithinTheBudget) {
+    std::set<std::string> names;
+    for (const Appearance& who : everybody()) {
+        SCOPED_TRACE(who.Name);
+        EXPECT_TRUE(names.insert(who.Name).second);
+        for (const auto& [detail, budget] : {std::pair(DetailLevel::Wide, 3200u), {DetailLevel::CloseUp, 20000u}}) {
+            const Figure figure = ModelPerson(who, detail);
+            std::size_t triangles = 0;
+            for (const MeshPtr& mesh :
+                 figure.Meshes | std::views::filter([](const MeshPtr& m) { return m != nullptr; })) {
+                triangles += mesh->TriangleCount();
+                EXPECT_TRUE(std::ranges::all_of(mesh->Vertices, [](const Vertex& vertex) {
+                    return std::isfinite(glm::length(vertex.Position + vertex.Normal) + vertex.Tint.r);
+                }));
+            }
+            EXPECT_LT(triangles, budget);
+        }
+    }
+}
+
+TEST_F(PeopleTest, EyesBlinkWithoutAClip) {
+    const ObjectRef person =
+        ObjectTemplate("Person", [](Builder root) { AddPerson(root, Cast::Robber()); }).Instantiate();
+    int shutFrames = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames();
+        shutFrames += person->FindDescendant("Eyelids")->LocalScale().y < 0.3f ? 1 : 0;
+    }
+    EXPECT_THAT(shutFrames, testing::AllOf(testing::Gt(0), testing::Lt(15)));
+}
+
+TEST_F(PeopleTest, AnAnimalFollowsItsTriggers) {
+    Ref<Animator> animator;
+    ObjectTemplate("Dog", [&](Builder root) { animator = AddAnimal(root, Animal::Dog); }).Instantiate();
+    animator->SetInteger("Pattern", 2);
+    // A stroll begins with "Stay" while the animal stands already; that must not stop its first walk.
+    for (const std::string trigger : {"Stay", "Run", "Stay", "Run"}) {
+        animator->SetTrigger(trigger);
+        RunSeconds(1);
+        EXPECT_EQ(animator->CurrentState(), trigger);
+    }
+}
+
+} // namespace
+} // namespace Pellbrook::Content::People
