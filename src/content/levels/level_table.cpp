@@ -2,7 +2,13 @@
 
 namespace Pellbrook::Content {
 
-// One row for each kind of level; each is defined beside its template.
-void RegisterLevels() {}
+// Each is defined beside its template.
+void AddSampleLevel();
+void AddComingLevel();
+
+void RegisterLevels() {
+    AddSampleLevel();
+    AddComingLevel();
+}
 
 } // namespace Pellbrook::Content

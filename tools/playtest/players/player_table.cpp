@@ -3,7 +3,10 @@
 namespace Pellbrook::Playtest {
 
 // Each is defined in a file of its own, beside this one.
+void AddComingPlayer(PlayerTable& table);
 
-PlayerTable::PlayerTable() {}
+PlayerTable::PlayerTable() {
+    AddComingPlayer(*this);
+}
 
 } // namespace Pellbrook::Playtest
