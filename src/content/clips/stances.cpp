@@ -1,5 +1,7 @@
 #include "content/clips/stances.h"
 
+#include "content/models/vehicles/interior.h"
+#include "content/models/vehicles/motorcycle.h"
 #include "engine/math/scalar.h"
 
 namespace Pellbrook::Content::Clips {
@@ -14,16 +16,23 @@ struct Cockpit {
     float Lean; ///< Degrees.
 };
 
+Cockpit astride(Vehicles::MotorcycleKind kind, float lean) {
+    const Vehicles::MotorcycleRecipe& bike = Vehicles::RecipeOf(kind);
+    return {bike.GripFromSeat, bike.PegFromSeat, lean};
+}
+
 Cockpit cockpitOf(Stance stance) {
+    const Vec3 onRim = Normalized(Vec3(1, 0.2f, 0)) * Vehicles::SteeringWheelRadius;
+    const Vec3 pedal{0.11f, -0.2f, 0.42f};
     switch (stance) {
     case Stance::BigCruiser:
-        return {{0.3f, 0.4f, 0.3f}, {0.27f, -0.3f, 0.34f}, -6};
+        return astride(Vehicles::MotorcycleKind::BigCruiser, -6);
     case Stance::Cruiser:
-        return {{0.3f, 0.26f, 0.38f}, {0.26f, -0.4f, 0.22f}, 6};
+        return astride(Vehicles::MotorcycleKind::Cruiser, 6);
     case Stance::NakedBike:
-        return {{0.27f, 0.18f, 0.5f}, {0.25f, -0.4f, 0}, 27};
+        return astride(Vehicles::MotorcycleKind::Naked, 27);
     default:
-        return {{0.15f, 0.27f, 0.38f}, {0.11f, -0.2f, 0.42f}, 0};
+        return {Vehicles::SteeringWheelFromSeat + onRim, pedal, 0};
     }
 }
 

@@ -3,6 +3,7 @@
 #include "content/clips/walks.h"
 #include "content/models/people/people.h"
 #include "core/game.h"
+#include "day/decorations/staff_controller.h"
 #include "support/engine_test.h"
 
 namespace Pellbrook::Content::Clips {
@@ -104,6 +105,15 @@ TEST_F(FigureClipsTest, MoneyIsHeldOutWhenTheLevelsTakeIt) {
     for (const float time : {0.8f, 1.0f}) {
         Show(Perform(Gesture::HoldOut, Stance::Car), time);
         EXPECT_LT(Where("LeftGrip").x, -0.5f);
+    }
+}
+
+TEST_F(FigureClipsTest, EveryStaffAnimationHasALoopOfItsName) {
+    const std::vector<ClipPtr> clips = StaffClips();
+    for (const Day::StaffAnimation animation : EnumValues<Day::StaffAnimation>()) {
+        const auto clip = std::ranges::find(clips, EnumName(animation), &Clip::Name);
+        ASSERT_NE(clip, clips.end()) << EnumName(animation);
+        EXPECT_TRUE((*clip)->IsLooping);
     }
 }
 

@@ -18,8 +18,7 @@ using Clips::Stance;
 constexpr int FramesPerClip = 6;
 
 /// Moments spread over each clip, two clips to a row.
-Bitmap filmStrips(Studio& studio, const std::vector<ClipPtr>& clips, const People::Appearance& who, float yaw) {
-    const Ref<ClipPlayer> player = People::AddPerson(studio.NewScene().Child("Figure"), who);
+Bitmap filmStrips(Studio& studio, const std::vector<ClipPtr>& clips, Ref<ClipPlayer> player, float yaw) {
     studio.AddFloor();
     const Orbit view{.Target = {0, 0.88f, 0}, .Pitch = 10, .Yaw = yaw, .Distance = 7.4f, .FieldOfView = 15};
     std::vector<Bitmap> frames;
@@ -78,6 +77,9 @@ Bitmap drivers(Studio& studio) {
 } // namespace
 
 void DrawClips(Studio& studio) {
+    const auto enter = [&](const People::Appearance& who) {
+        return People::AddPerson(studio.NewScene().Child("Figure"), who);
+    };
     const People::Appearance& woman = People::Cast::Customer(CustomerSkinId::Female02);
     const People::Appearance& man = People::Cast::Customer(CustomerSkinId::Male01);
     std::vector<ClipPtr> sideways{Clips::Walk(), Clips::Run(), Clips::HoldHose(), Clips::VisitorWalk()};
@@ -85,11 +87,13 @@ void DrawClips(Studio& studio) {
         sideways.push_back(Clips::Perform(Gesture::Greet, bike));
         sideways.push_back(Clips::Perform(Gesture::HoldOut, bike));
     }
-    studio.Save("clips-standing", filmStrips(studio, gesturesIn(Stance::Standing), man, 165));
-    studio.Save("clips-seated", filmStrips(studio, gesturesIn(Stance::Car), man, 115));
-    studio.Save("clips-moving", filmStrips(studio, sideways, woman, 105));
+    studio.Save("clips-standing", filmStrips(studio, gesturesIn(Stance::Standing), enter(man), 165));
+    studio.Save("clips-seated", filmStrips(studio, gesturesIn(Stance::Car), enter(man), 115));
+    studio.Save("clips-moving", filmStrips(studio, sideways, enter(woman), 105));
     studio.Save("clips-drivers", drivers(studio));
-    studio.Save("clips-staff", filmStrips(studio, Clips::StaffClips(), People::Cast::EliteStaff(0), 172));
+    studio.Save("clips-staff", filmStrips(studio, Clips::StaffClips(), enter(People::Cast::EliteStaff(0)), 172));
+    const Ref<ClipPlayer> mascot = People::AddMascot(studio.NewScene().Child("Mascot").Scaled(0.8f));
+    studio.Save("clips-mascot", filmStrips(studio, {Clips::MascotDance(), Clips::Walk()}, mascot, 172));
 }
 
 } // namespace Pellbrook::Gallery

@@ -9,7 +9,7 @@ namespace Pellbrook::Content::People {
 
 using namespace Engine;
 
-/// A wide view gets about 2,000 triangles to a figure, a close-up about 10,000.
+/// A wide view gets about 2,000 triangles to a figure, a close-up about 13,000.
 enum class DetailLevel { Wide, CloseUp };
 
 /// The joints that every figure has, parents first. Each is a scene object of the same name. A limb's joints follow
