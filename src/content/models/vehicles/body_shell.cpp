@@ -161,11 +161,11 @@ Shape HalfHood(const CarRecipe& car) {
 }
 
 Outline HoodOutline(const CarRecipe& car) {
-    constexpr int AcrossSteps = 8;
+    constexpr int AcrossSteps = 12;
     Outline right;
-    for (const auto& [position, outward] : sideStations(car, 0.6f)) {
+    for (const auto& [position, outward] : sideStations(car, 1)) {
         const Vec2 point = position - outward * car.Shoulder;
-        if (position.y >= car.HoodHinge().z && (right.empty() || glm::distance(point, right.back()) > 0.03f)) {
+        if (position.y >= car.HoodHinge().z && (right.empty() || glm::distance(point, right.back()) > 0.05f)) {
             right.push_back(point);
         }
     }
@@ -199,19 +199,26 @@ Model Underbody(const CarRecipe& car) {
 }
 
 Shape Tub(const CarRecipe& car, float rear, float front, float floor, float cornerRadius) {
+    constexpr int SideSteps = 4;
     const BodySurface surface(car);
     const float rimWidth = car.Width - 2 * car.Shoulder + 0.02f;
     const float wellWidth = car.Width - 2 * WellDepth - 0.02f;
     const auto ring = [&](float width, float belowTop) {
-        Path path = Flat(Shifted(RoundedRectangle({width, front - rear}, cornerRadius, 2), {0, (front + rear) / 2}));
-        for (Vec3& point : path) {
-            point.y = std::max(floor, surface.TopAt(rimWidth / 2, point.z) - belowTop);
+        const Outline plan = Shifted(RoundedRectangle({width, front - rear}, cornerRadius, 3), {0, (front + rear) / 2});
+        Path path;
+        for (std::size_t i = 0; i < plan.size(); ++i) {
+            // The straight sides are divided too, so that the rim follows the swell of the body.
+            const int steps = i % 4 == 3 ? SideSteps : 1;
+            for (int step = 0; step < steps; ++step) {
+                const Vec2 at = Lerp(plan[i], plan[(i + 1) % plan.size()], fraction(step, steps));
+                path.emplace_back(at.x, std::max(floor, surface.TopAt(at.x, at.y) - belowTop), at.y);
+            }
         }
         return path;
     };
+    const Path rings[] = {ring(0.001f, car.Belt), ring(wellWidth, car.Belt), ring(wellWidth, 0.1f),
+                          ring(rimWidth - 0.04f, 0.08f), ring(rimWidth, 0.006f)};
     Mesh mesh;
-    const Path rings[] = {ring(rimWidth, 0.008f), ring(rimWidth - 0.04f, 0.08f), ring(wellWidth, 0.1f),
-                          ring(wellWidth, car.Belt), ring(0.001f, car.Belt)};
     for (const Path& path : rings) {
         for (const Vec3& point : path) {
             mesh.Vertices.push_back({.Position = point});

@@ -95,12 +95,29 @@ Path BodySurface::Trace(Face face, const Outline& line, float lift) const {
     return path;
 }
 
-Quat BodySurface::Outward(Face face, Vec2 at, float straighten) const {
-    const Vec3 heading = Lerp(vertexOn(face, at, 0).Normal, -approach(face, at).Direction, straighten);
-    return LookRotation(heading, face == Face::Top ? Axis::Forward : Axis::Up);
+Piece& BodySurface::Mount(Model& model, Face face, Vec2 at, Model part, float straighten) const {
+    const Vertex skin = vertexOn(face, at, 0);
+    const Vec3 heading = Lerp(skin.Normal, -approach(face, at).Direction, straighten);
+    const Quat rotation = LookRotation(heading, face == Face::Top ? Axis::Forward : Axis::Up);
+    return model.Add(std::move(part)).Rotated(rotation).At(skin.Position);
 }
 
 Shape BodySurface::Decal(Face face, const Outline& outline, float lift, int rings) const {
+    return {[=, *this](float detail) {
+        constexpr std::size_t FewestThinnedPoints = 20;
+        if (detail >= 0.75f) {
+            return decal(face, outline, lift, rings);
+        }
+        // In a wide view the body is coarser too, so the paint is lifted further to stay on top of it.
+        Outline thinned;
+        for (std::size_t i = 0; i < outline.size(); i += outline.size() < FewestThinnedPoints ? 1 : 2) {
+            thinned.push_back(outline[i]);
+        }
+        return decal(face, thinned, 2 * lift, (rings + 1) / 2);
+    }};
+}
+
+Mesh BodySurface::decal(Face face, const Outline& outline, float lift, int rings) const {
     Vec2 middle(0);
     for (const Vec2& point : outline) {
         middle += point / static_cast<float>(outline.size());
@@ -114,7 +131,8 @@ Shape BodySurface::Decal(Face face, const Outline& outline, float lift, int ring
         }
     }
     StitchRows(mesh, 0, rings + 1, outline.size(), true);
-    return FixedShape(std::move(mesh));
+    WindToNormals(mesh);
+    return mesh;
 }
 
 Shape BodySurface::Band(Face face, Rect area, Vec2i steps, float lift) const {

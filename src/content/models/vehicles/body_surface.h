@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/models/vehicles/car_recipe.h"
-#include "engine/mesh/shape.h"
+#include "engine/mesh/model.h"
 
 namespace Pellbrook::Content::Vehicles {
 
@@ -30,8 +30,8 @@ public:
     Vec3 On(Face face, Vec2 at, float lift = 0) const;
     Path Trace(Face face, const Outline& line, float lift = 0) const;
 
-    /// Turns +Z out of the skin at that point; `straighten` 1 leaves it square to the face.
-    Quat Outward(Face face, Vec2 at, float straighten = 0) const;
+    /// Stands a part that faces +Z on the skin. With `straighten` 1 it stays square to the face.
+    Piece& Mount(Model& model, Face face, Vec2 at, Model part, float straighten = 0) const;
 
     /// A coat of paint in a shape whose whole rim is in view of its middle.
     Shape Decal(Face face, const Outline& outline, float lift = 0.004f, int rings = 2) const;
@@ -41,6 +41,7 @@ public:
 
 private:
     float distanceTo(Vec3 point) const;
+    Mesh decal(Face face, const Outline& outline, float lift, int rings) const;
     Vertex vertexOn(Face face, Vec2 at, float lift) const;
 
     const CarRecipe* _recipe;

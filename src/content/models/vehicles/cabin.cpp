@@ -63,7 +63,7 @@ Mesh wallSkin(const CarRecipe& car, float detail) {
     return mesh;
 }
 
-/// A dome with a small gutter. Its underside is hollow, to leave room for hats.
+/// A dome with a small gutter.
 Shape roof(const CarRecipe& car) {
     return {[car = &car](float detail) {
         const Rect plan = CabinSurface(*car).PlanAt(1);
@@ -83,8 +83,8 @@ Shape roof(const CarRecipe& car) {
 }
 
 void addClearPane(Model& model, const Pane& pane, bool dirty) {
-    const Finish clear{.Tint = Palette::Glass.WithAlpha(0.16f), .Gloss = 0.6f, .SelfLight = 0.9f, .Shade = 0};
-    const Finish dusty{.Tint = Color::Hex(0xC9A877, 0.34f), .Gloss = 0.1f, .SelfLight = 0.4f, .Shade = 0.4f};
+    const Finish clear{.Tint = Palette::Glass.WithAlpha(0.2f), .Gloss = 0.6f, .SelfLight = 0.9f, .Shade = 0};
+    const Finish dusty{.Tint = Color::Hex(0xC9A877, 0.28f), .Gloss = 0.1f, .SelfLight = 0.4f, .Shade = 0.4f};
     const Finish glint{.Tint = Colors::White.WithAlpha(0.24f), .Gloss = 0, .SelfLight = 0.8f, .Shade = 0};
     model.Add(FixedShape(pane.Glass(1))).Painted(dirty ? dusty : clear);
     if (!dirty) {

@@ -7,8 +7,10 @@ namespace {
 
 // The rises of the window's sill and head, and how much of the rise its round corners take.
 constexpr float WindowSill = 0.14f;
+constexpr float SideWindowSill = 0.085f; // Lower, for the driver to rest an arm on.
 constexpr float WindowHead = 0.965f;
 constexpr float CornerRise = 0.14f;
+constexpr float LowerCornerEnd = 0.245f;
 constexpr float CornerWidth = 0.12f;
 constexpr float WindowMargin = 0.035f;
 constexpr float GlassDepth = -0.012f;
@@ -18,7 +20,7 @@ Pane endPane(const CarRecipe& car, bool front) {
     const auto edge = [=](float side) {
         return [=](float rise) { return cabin.OnPost(front, 1, rise) * Vec3(side, 1, 1); };
     };
-    return {cabin, edge(1), edge(-1), front ? Axis::Forward : -Axis::Forward};
+    return {cabin, edge(1), edge(-1), front ? Axis::Forward : -Axis::Forward, WindowSill};
 }
 
 } // namespace
@@ -51,11 +53,11 @@ Vec3 CabinSurface::OnSide(float z, float rise) const {
 }
 
 std::vector<float> CabinSurface::Rises() const {
-    return {0, WindowSill + CornerRise, (WindowSill + WindowHead) / 2, WindowHead - CornerRise, 1};
+    return {0, LowerCornerEnd, (WindowSill + WindowHead) / 2, WindowHead - CornerRise, 1};
 }
 
-Pane::Pane(const CabinSurface& cabin, Edge from, Edge to, Vec3 facing)
-    : _from(std::move(from)), _to(std::move(to)), _facing(facing), _rises(cabin.Rises()) {}
+Pane::Pane(const CabinSurface& cabin, Edge from, Edge to, Vec3 facing, float sill)
+    : _from(std::move(from)), _to(std::move(to)), _facing(facing), _sill(sill), _rises(cabin.Rises()) {}
 
 Vertex Pane::At(float across, float rise, float lift) const {
     const auto point = [&](float height) { return LerpUnclamped(_from(height), _to(height), across); };
@@ -67,23 +69,23 @@ Vertex Pane::At(float across, float rise, float lift) const {
 }
 
 std::vector<Pane::RimPoint> Pane::rim(float shrink, float detail) const {
-    const int cornerSteps = SegmentCount(4, detail, 2);
+    const int cornerSteps = SegmentCount(4.4f, detail, 2);
     const float riseShrink = shrink / glm::distance(_from(0), _from(1));
     std::vector<RimPoint> half;
     const auto add = [&](float fromEdge, float rise, float borderRise) {
         const float across = std::min(0.5f, fromEdge / std::max(0.01f, glm::distance(_from(rise), _to(rise))));
         half.push_back({{across, rise}, {0, borderRise}});
     };
-    const auto addCorner = [&](float fromDegrees, float middleRise, float borderRise) {
+    const auto addCorner = [&](float fromDegrees, float middleRise, float height, float borderRise) {
         for (const Vec2& bend : Arc(Vec2(0), 1, fromDegrees, fromDegrees - 90, cornerSteps)) {
             const bool onEdge = std::abs(bend.y) < 0.01f;
             add(WindowMargin + CornerWidth + bend.x * (CornerWidth - shrink),
-                middleRise + bend.y * (CornerRise - riseShrink), onEdge ? middleRise : borderRise);
+                middleRise + bend.y * (height - riseShrink), onEdge ? middleRise : borderRise);
         }
     };
-    addCorner(270, _rises[1], 0);
+    addCorner(270, _rises[1], _rises[1] - _sill, 0);
     add(WindowMargin + shrink, _rises[2], _rises[2]);
-    addCorner(180, _rises[3], 1);
+    addCorner(180, _rises[3], CornerRise, 1);
 
     std::vector<RimPoint> whole = half;
     for (auto point = half.rbegin(); point != half.rend(); ++point) {
@@ -158,7 +160,7 @@ Mesh Pane::Streak(float start, float width) const {
     constexpr float Slant = 0.2f;
     constexpr float Depth = GlassDepth / 2;
     Mesh mesh;
-    for (const float rise : {WindowSill, _rises[1], _rises[2], _rises[3], WindowHead}) {
+    for (const float rise : {_sill, _rises[1], _rises[2], _rises[3], WindowHead}) {
         const float across = start + Slant * rise;
         mesh.Vertices.insert(mesh.Vertices.end(), {At(across, rise, Depth), At(across + width, rise, Depth)});
     }
@@ -186,7 +188,7 @@ std::vector<Pane> SidePanes(const CarRecipe& car, float side) {
 
     std::vector<Pane> panes;
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-        panes.emplace_back(cabin, edges[i], edges[i + 1], Axis::Right * side);
+        panes.emplace_back(cabin, edges[i], edges[i + 1], Axis::Right * side, SideWindowSill);
     }
     return panes;
 }

@@ -30,8 +30,8 @@ class Pane {
 public:
     using Edge = std::function<Vec3(float rise)>;
 
-    /// `facing` points roughly out of the cabin.
-    Pane(const CabinSurface& cabin, Edge from, Edge to, Vec3 facing);
+    /// `facing` points roughly out of the cabin; `sill` is the rise at which the window begins.
+    Pane(const CabinSurface& cabin, Edge from, Edge to, Vec3 facing, float sill);
 
     /// A point of the wall; `across` goes from one edge to the other.
     Vertex At(float across, float rise, float lift = 0) const;
@@ -56,6 +56,7 @@ private:
     Edge _from;
     Edge _to;
     Vec3 _facing;
+    float _sill;
     std::vector<float> _rises;
 };
 

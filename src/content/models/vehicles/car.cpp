@@ -3,8 +3,9 @@
 #include "content/models/vehicles/body_shell.h"
 #include "content/models/vehicles/body_surface.h"
 #include "content/models/vehicles/cabin.h"
+#include "content/models/vehicles/car_ends.h"
+#include "content/models/vehicles/car_sides.h"
 #include "content/models/vehicles/finishes.h"
-#include "content/models/vehicles/fittings.h"
 #include "content/models/vehicles/interior.h"
 #include "content/models/vehicles/mud.h"
 #include "content/models/vehicles/service_liveries.h"
@@ -18,7 +19,10 @@
 namespace Pellbrook::Content::Vehicles {
 namespace {
 
-constexpr float DistantDetail = 0.45f;
+constexpr float DistantDetail = 0.38f;
+constexpr float BodyDetail = 0.85f;
+constexpr float InteriorDetail = 0.6f;
+constexpr float ColliderDetail = 0.5f;
 
 void addWeathered(Model& model, Model part, const CarLook& look) {
     Piece& piece = model.Add(std::move(part));
@@ -83,12 +87,12 @@ void addColliders(Builder root, CarBody body) {
     const MeshPtr lower = CachedMesh(fmt::format("Car/BodyCollider/{}", EnumName(body)), [&] {
         Model model;
         model.Add(HalfBody(car, true)).MirroredX();
-        return model.Build(DistantDetail);
+        return model.Build(ColliderDetail);
     });
     const MeshPtr upper = CachedMesh(fmt::format("Car/CabinCollider/{}", EnumName(body)), [&] {
         Model model = CabinShell({.Body = body});
         model.Add(OpaqueWindows(car));
-        return model.Build(DistantDetail);
+        return model.Build(ColliderDetail);
     });
     root.Child("BodyCollider").Add<MeshCollider>({._mesh = lower});
     root.Child("CabinCollider").Add<MeshCollider>({._mesh = upper});
@@ -106,7 +110,7 @@ MeshPtr CarBodyMesh(const CarLook& look, const CarOptions& options) {
     return CachedMesh(key, [&] {
         const CarRecipe& car = look.Recipe();
         Model model = exterior(look, options);
-        model.Add(CarInterior(look));
+        model.Add(CarInterior(look).Build(InteriorDetail));
         if (!options.Hood) {
             model.Add(EngineBay(car, options.Engine));
         }
@@ -114,7 +118,7 @@ MeshPtr CarBodyMesh(const CarLook& look, const CarOptions& options) {
             const Vec3 hub = car.WheelCenter(options.MissingWheel);
             model.Add(brake()).Scaled({glm::sign(hub.x), 1, 1}).At(hub);
         }
-        return model.Build();
+        return model.Build(BodyDetail);
     });
 }
 

@@ -7,8 +7,8 @@
 namespace Pellbrook::Content::Vehicles {
 namespace {
 
-constexpr Color Black = Color::Hex(0x3A3F63);
-constexpr Color Gray = Color::Hex(0x9FABC6);
+constexpr Color Black = Color::Hex(0x414770);
+constexpr Color Gray = Color::Hex(0xB2BCD4);
 constexpr Color DeepBlue = Color::Hex(0x2F6FE0);
 constexpr Color Faded = Color::Hex(0x5FC4B8);
 
@@ -35,7 +35,7 @@ constexpr Skin Skins[] = {
     {CarSkinId::TaxiYellow, {CarBody::Taxi, Palette::Yellow, Palette::Yellow}},
     {CarSkinId::AmboWhite, {CarBody::Ambulance, Palette::VehicleWhite, Palette::Red}},
     {CarSkinId::VanGreen, {CarBody::Van, Palette::Green, Palette::Cream}},
-    {CarSkinId::PoliceWhite, {CarBody::Police, Palette::VehicleWhite, Palette::Navy}},
+    {CarSkinId::PoliceWhite, {CarBody::Police, Palette::VehicleWhite, DeepBlue}},
     {CarSkinId::RepairCar, {CarBody::Pickup, Faded, Palette::Cream}},
     {CarSkinId::DirtySmallBlue, {CarBody::Small, Palette::Blue, Palette::Cream, true}},
     {CarSkinId::DirtySedanBlack, {CarBody::Sedan, Black, Black, true}},

@@ -41,6 +41,7 @@ struct CarRecipe {
     float RearAxle = 0;
     WheelStyle Wheels = WheelStyle::Alloy;
     LampStyle Lamps = LampStyle::Round;
+    bool DarkTrim = false; ///< Bumpers and mirrors of plastic.
     CabinMeasures Cabin;
     Vec3 Seat;          ///< The driver's hips.
     Vec2 FillerOnSide;  ///< (z, y).

@@ -10,7 +10,7 @@ namespace Pellbrook::Content::Vehicles {
 namespace Finishes {
 
 constexpr Finish Paint(Color color, float shade = 0.3f) {
-    return {.Tint = color, .Gloss = 0.85f, .Shade = shade};
+    return {.Tint = color, .Gloss = 0.85f, .SelfLight = 0.1f, .Shade = shade};
 }
 
 /// Stripes and emblems: paint with no gradient of its own.

@@ -7,8 +7,8 @@
 namespace Pellbrook::Content::Vehicles {
 namespace {
 
-constexpr Color Trim = Color::Hex(0x4C62A8);
-constexpr Color Dashboard = Color::Hex(0x414B7C);
+constexpr Color Trim = Color::Hex(0x5B78C4);
+constexpr Color Dashboard = Color::Hex(0x4F5B94);
 
 Color clothOf(CarBody body) {
     switch (body) {
@@ -27,7 +27,7 @@ Color clothOf(CarBody body) {
 
 Model dial(float radius) {
     Model model;
-    model.Add(Cylinder(radius, 0.02f)).Turned({90, 0, 0}).Painted(Finishes::Lens(Palette::Cream, 0.7f));
+    model.Add(Extrusion(Circle(radius, 14), 0.02f)).Painted(Finishes::Lens(Palette::Cream, 0.7f));
     model.Add(Box({0.008f, radius * 0.9f, 0.006f}))
         .Turned({0, 0, 35})
         .At({-radius * 0.2f, radius * 0.28f, -0.012f})
@@ -102,11 +102,26 @@ Model engine() {
     return model;
 }
 
+Model radiator() {
+    Model model;
+    model.Add(RoundedBox({0.8f, 0.2f, 0.09f}, 0.02f)).At({0, 0.1f, 0}).Painted(Palette::Steel);
+    model.Add(Box({0.02f, 0.15f, 0.1f})).At({-0.33f, 0.1f, 0}).Repeated(12, {0.06f, 0, 0}).Painted(Finishes::Plastic);
+    model.Add(Cylinder(0.035f, 0.03f, 0.01f)).At({0, 0.21f, 0}).Painted(Finishes::Chrome);
+    return model;
+}
+
+Model fluidBottle(Color cap) {
+    Model model;
+    model.Add(RoundedBox({0.16f, 0.22f, 0.14f}, 0.04f)).At({0, 0.11f, 0}).Painted(Finishes::Upholstery(Palette::White));
+    model.Add(Cylinder(0.04f, 0.04f, 0.01f)).At({0, 0.235f, 0}).Painted(Finishes::Upholstery(cap));
+    return model;
+}
+
 } // namespace
 
 Model SteeringWheel() {
     Model model;
-    model.Add(Torus(SteeringWheelRadius, 0.024f)).Turned({90, 0, 0}).Painted(Finishes::Plastic).Glowing(0.2f);
+    model.Add(Hoop(Upright(Circle(SteeringWheelRadius)), 0.026f)).Painted(Finishes::Plastic).Glowing(0.2f);
     model.Add(Tube({{0, 0, 0.02f}, {0, -SteeringWheelRadius, 0}}, 0.016f))
         .Around(3, Axis::Forward)
         .Painted(Finishes::Chrome);
@@ -140,6 +155,10 @@ Model CarInterior(const CarLook& look) {
     model.Add(dashboard(car));
     model.Add(controls(car));
     model.Add(FrontSeat(cloth)).At(car.Seat).MirroredX();
+    model.Add(RoundedBox({0.08f, 0.07f, 0.5f}, 0.03f))
+        .At({car.HalfWidth() - 0.29f, car.Belt - 0.19f, car.Seat.z + 0.1f})
+        .MirroredX()
+        .Painted(Finishes::Upholstery(cloth));
     if (car.Cabin.PanelledRear) {
         model.Add(parcels()).At({0, floor, car.Seat.z - 1.1f});
     } else if (car.Seat.z - BenchBehindSeat - 0.4f > car.Cabin.FootRear) {
@@ -157,9 +176,13 @@ Model EngineBay(const CarRecipe& car, bool withEngine) {
     const float front = car.Nose() - car.Shoulder + 0.02f;
     const float floor = EngineBayFloor(car);
     Model model;
-    model.Add(Tub(car, rear, front, floor, car.NoseRadius - car.Shoulder)).Painted(Finishes::Upholstery(Dashboard));
+    model.Add(Tub(car, rear, front, floor, car.NoseRadius - car.Shoulder))
+        .Painted(Finishes::Upholstery(Palette::Slate));
     if (withEngine) {
-        model.Add(engine()).At({-0.24f, floor, (rear + front) / 2 - 0.05f});
+        model.Add(engine()).Scaled({1.15f, 1, 1.25f}).At({-0.2f, floor, (rear + front) / 2 - 0.05f}).Glowing(0.25f);
+        model.Add(radiator()).At({0, floor, front - 0.09f}).Glowing(0.25f);
+        model.Add(fluidBottle(Palette::Blue)).At({0.5f, floor, rear + 0.1f});
+        model.Add(fluidBottle(Palette::Yellow)).Scaled(0.85f).At({0.3f, floor, rear + 0.1f});
     }
     return model;
 }

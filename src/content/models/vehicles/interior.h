@@ -18,7 +18,7 @@ Model FrontSeat(Color cloth);
 /// Floor, door cards, dashboard, steering wheel and seats.
 Model CarInterior(const CarLook& look);
 
-/// The hollow under the hood. `withEngine` adds an engine on -X and leaves +X free for a battery.
+/// The hollow under the hood. `withEngine` furnishes it, leaving the front of +X free for a battery.
 Model EngineBay(const CarRecipe& car, bool withEngine = true);
 
 /// The height of the engine bay's floor.

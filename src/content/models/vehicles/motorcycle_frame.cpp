@@ -61,23 +61,28 @@ Model steering(const MotorcycleRecipe& bike, const Finish& forkFinish) {
     Model half;
     half.Add(Tube({head + apart * 0.75f, hub + apart}, 0.028f)).Painted(Finishes::Chrome);
     half.Add(Tube({Lerp(head + apart * 0.75f, hub + apart, 0.55f), hub + apart}, 0.04f)).Painted(forkFinish);
-    half.Add(Tube(Spline({head, head + Vec3(0.13f, 0.04f, -0.02f), bend, grip - gripAxis}, 3), 0.021f))
+    half.Add(Tube(Spline({head, head + Vec3(0.13f, 0.04f, -0.02f), bend, grip - gripAxis}, 5), 0.021f))
         .Painted(Finishes::Chrome);
     half.Add(Tube({grip - gripAxis, grip + gripAxis}, 0.031f)).Painted(Finishes::Rubber);
     half.Add(Tube({bend, mirror}, 0.009f)).Painted(Finishes::Chrome).CloseUpOnly();
-    half.Add(Ellipsoid({0.06f, 0.045f, 0.02f})).At(mirror).Painted(Finishes::Chrome).CloseUpOnly();
+    half.Add(Ellipsoid({0.07f, 0.052f, 0.028f})).At(mirror).Painted(Finishes::Chrome).CloseUpOnly();
     half.Add(Ellipsoid({0.035f, 0.035f, 0.05f})).At(head + Vec3(0.22f, -0.14f, 0.09f)).Painted(Finishes::Indicator);
     Model model;
     model.Add(std::move(half)).MirroredX();
     model.Add(RoundedBox({0.44f, 0.04f, 0.08f}, 0.018f)).At(head + Vec3(0, -0.14f, 0.07f)).Painted(Finishes::Chrome);
-    model.Add(Cylinder(0.06f, 0.06f, 0.015f))
+    model.Add(Lathe({{0.05f, -0.1f}, {0.06f, 0}, {0.06f, 0.02f}, {0.052f, 0.03f}}, 60, 22))
         .Turned({-30, 0, 0})
         .At(head + Vec3(0, 0.04f, 0))
         .Painted(Finishes::Chrome);
-    model.Add(Cylinder(0.046f, 0.066f))
+    model.Add(Lathe({{0.046f, 0}, {0.046f, 0.033f}}, 60, 22))
         .Turned({-30, 0, 0})
         .At(head + Vec3(0, 0.04f, 0))
-        .Painted(Finishes::Lens(Palette::Cream));
+        .Painted(Finishes::Lens(Palette::Navy));
+    model.Add(Box({0.008f, 0.004f, 0.045f}))
+        .Turned({-30, 0, 0})
+        .At(head + Vec3(0, 0.072f, -0.015f))
+        .Painted(Finishes::TailLamp)
+        .CloseUpOnly();
     return model;
 }
 
@@ -89,7 +94,7 @@ Model headlamp(float radius, const Finish& shell) {
 }
 
 Model chassis(const MotorcycleRecipe& bike, const Finish& finish) {
-    const Vec3 head = bike.SteeringHead - Vec3(0, 0.08f, 0);
+    const Vec3 head = bike.SteeringHead - Vec3(0, 0.13f, -0.03f);
     const Vec3 hub = bike.Hub(bike.RearAxle) + Vec3(bike.TyreWidth / 2 + 0.04f, 0, 0);
     const Vec3 underSeat = bike.Seat + Vec3(0.13f, -0.2f, -0.12f);
     const Vec3 peg = bike.Seat + bike.PegFromSeat - Vec3(0, 0.08f, 0);
@@ -137,7 +142,7 @@ Model saddle(const MotorcycleRecipe& bike, const Finish& cover) {
 Model tailLamp(Vec3 at) {
     Model model;
     model.Add(Superellipsoid({0.08f, 0.045f, 0.06f}, 3)).At(at).Painted(Finishes::TailLamp);
-    model.Add(NumberPlate(Palette::White)).Scaled(0.6f).Turned({20, 180, 0}).At(at + Vec3(0, -0.11f, -0.07f));
+    model.Add(NumberPlate(Palette::White)).Scaled(0.6f).Turned({20, 180, 0}).At(at + Vec3(0, -0.075f, -0.045f));
     return model;
 }
 
@@ -159,6 +164,13 @@ Model touringKit(const MotorcycleRecipe& bike) {
     model.Add(RoundedBox({0.5f, 0.3f, 0.32f}, 0.1f))
         .At({0, 0.96f, bike.RearAxle - 0.25f})
         .Painted(Finishes::Paint(bike.Paint));
+    model
+        .Add(Tube({{0.15f, 0.6f, bike.RearAxle - 0.1f},
+                   {0.15f, 0.8f, bike.RearAxle - 0.16f},
+                   {0.15f, 0.81f, bike.RearAxle - 0.36f}},
+                  0.022f))
+        .MirroredX()
+        .Painted(Finishes::Chrome);
     model.Add(Superellipsoid({0.17f, 0.11f, 0.05f}, 3))
         .At({0, 0.98f, bike.RearAxle - 0.08f})
         .Painted(Finishes::Plastic);
@@ -227,7 +239,11 @@ Model streetKit(const MotorcycleRecipe& bike) {
 } // namespace
 
 Shape MotorcycleTank(const MotorcycleRecipe& bike) {
-    return Superellipsoid(bike.TankRadii, 2.5f);
+    // The refuelling camera looks straight at it from an arm's length.
+    constexpr float ExtraDetail = 1.4f;
+    return {[radii = bike.TankRadii](float detail) {
+        return Superellipsoid(radii, 2.5f).Tessellate(detail * ExtraDetail);
+    }};
 }
 
 Model MotorcycleFrame(MotorcycleKind kind) {

@@ -5,6 +5,9 @@
 
 namespace Pellbrook::Content::Vehicles {
 
+/// A puddle with round fingers of uneven length; each seed gives another.
+Outline Blot(int seed, Vec2 center, Vec2 radii, int points = 40);
+
 /// Splashes of mud that lie on the paint of a body.
 Model MudSplashes(const CarRecipe& car);
 

@@ -57,11 +57,18 @@ Model pushBar(const CarRecipe& car) {
 /// A white heart on a blue disc, facing +Z.
 Model careSign(float radius) {
     Model model;
-    model.Add(Extrusion(Circle(radius), 0.04f, 0.008f)).Painted(Finishes::Livery(Palette::Blue));
-    model.Add(Extrusion(Heart(radius * 1.25f), 0.06f)).Painted(Finishes::Livery(Palette::White));
-    model.Add(Extrusion(Cross(radius * 0.56f, radius * 0.18f), 0.07f))
-        .At({0, radius * 0.05f, 0})
-        .Painted(Finishes::Livery(Palette::Red));
+    model.Add(Polygon(Circle(radius, 28)))
+        .Turned({0, 180, 0})
+        .At({0, 0, 0.008f})
+        .Painted(Finishes::Livery(Palette::Blue));
+    model.Add(Polygon(Heart(radius * 1.25f)))
+        .Turned({0, 180, 0})
+        .At({0, 0, 0.016f})
+        .Painted(Finishes::Livery(Palette::White));
+    model.Add(Polygon(Cross(radius * 0.56f, radius * 0.18f)))
+        .Turned({0, 180, 0})
+        .At({0, radius * 0.05f, 0.024f})
+        .Painted(Finishes::Livery(Palette::Green));
     return model;
 }
 
@@ -103,11 +110,11 @@ Model PoliceLivery(const CarLook& look) {
     const CarRecipe& car = look.Recipe();
     const BodySurface body(car);
     const float clear = car.ArchRadius() + 0.11f;
-    const Rect doors{{car.RearAxle + clear, car.Sill + 0.1f}, {car.FrontAxle - clear, car.Belt - 0.04f}};
+    const Rect doors{{car.RearAxle + clear, car.Sill + 0.1f}, {car.FrontAxle - clear, car.Belt - 0.022f}};
     const Vec2 badge(0.15f, 0.63f);
     Model model;
     model.Add(body.Band(Face::Right, doors, {2, 12}, 0.003f)).MirroredX().Painted(Finishes::Paint(look.Accent, 0.2f));
-    model.Add(policeBadge()).Rotated(body.Outward(Face::Right, badge)).At(body.On(Face::Right, badge)).MirroredX();
+    body.Mount(model, Face::Right, badge, policeBadge()).MirroredX();
     model.Add(lightBar()).At({0, car.RoofTop(), -0.15f});
     model.Add(pushBar(car)).Painted(Finishes::Plastic);
     return model;
@@ -135,7 +142,7 @@ Model AmbulanceLivery(const CarLook& look) {
         .Painted(stripe);
     model.Add(careSign(0.36f)).Turned({0, 90, 0}).At({box.Max.x, middle.y + 0.12f, middle.z}).MirroredX();
     model.Add(careSign(0.42f)).Turned({-90, 180, 0}).At({0, box.Max.y, middle.z});
-    model.Add(ambulanceRearDoors()).At({0, middle.y, box.Min.z});
+    model.Add(ambulanceRearDoors()).At({0, middle.y + 0.02f, box.Min.z});
     for (const float z : {box.Min.z + 0.25f, box.Max.z - 0.25f}) {
         model.Add(Ellipsoid({0.1f, 0.11f, 0.1f})).At({0.7f, box.Max.y, z}).MirroredX().Painted(Finishes::Indicator);
     }

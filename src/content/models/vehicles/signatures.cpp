@@ -3,8 +3,9 @@
 #include "content/models/vehicles/body_shell.h"
 #include "content/models/vehicles/body_surface.h"
 #include "content/models/vehicles/cabin_surface.h"
+#include "content/models/vehicles/car_sides.h"
 #include "content/models/vehicles/finishes.h"
-#include "content/models/vehicles/fittings.h"
+#include "content/models/vehicles/mud.h"
 #include "content/models/vehicles/service_liveries.h"
 #include "content/models/vehicles/wheel.h"
 
@@ -38,6 +39,10 @@ Model sideStrip(const CarRecipe& car, float y) {
 
 Model sedan(const CarRecipe& car) {
     Model model = sideStrip(car, car.Sill + 0.22f);
+    model.Add(Extrusion(RoundedRectangle({0.76f, 0.44f}, 0.1f), 0.04f))
+        .Turned({90, 0, 0})
+        .At({0, car.RoofTop() - 0.014f, roofMiddle(car) + 0.08f})
+        .Painted(Finishes::Rubber);
     model.Add(Extrusion(RoundedRectangle({0.7f, 0.38f}, 0.08f), 0.04f, 0.012f))
         .Turned({90, 0, 0})
         .At({0, car.RoofTop() - 0.008f, roofMiddle(car) + 0.08f})
@@ -127,7 +132,7 @@ Model muscle(const CarLook& look) {
 
 Model hoodScoop(const CarLook& look) {
     Model model;
-    model.Add(RoundedBox({0.3f, 0.12f, 0.36f}, 0.03f)).At({0, 0.04f, 0}).Painted(Palette::Steel).Glossy();
+    model.Add(RoundedBox({0.34f, 0.1f, 0.36f}, 0.03f)).At({0, 0.045f, 0}).Painted(Palette::Steel).Glossy();
     model.Add(RoundedBox({0.44f, 0.13f, 0.42f}, 0.06f)).At({0, 0.14f, 0.02f}).Painted(Finishes::Chrome);
     model.Add(Cylinder(0.043f, 0.04f))
         .Turned({90, 0, 0})
@@ -140,7 +145,7 @@ Model hoodScoop(const CarLook& look) {
 /// A parcel on a round sign, facing +Z.
 Model parcelSign(Color ground) {
     Model model;
-    model.Add(Extrusion(Circle(0.3f), 0.05f, 0.01f)).Painted(Finishes::Livery(ground));
+    model.Add(Extrusion(Circle(0.3f), 0.05f)).Painted(Finishes::Livery(ground));
     model.Add(Extrusion(RoundedRectangle({0.32f, 0.27f}, 0.03f, 2), 0.07f))
         .Painted(Finishes::Livery(Palette::WallPeach));
     model.Add(Box({0.07f, 0.13f, 0.08f})).At({0, 0.072f, 0}).Painted(Finishes::Livery(Palette::Brown));
@@ -164,8 +169,9 @@ Model van(const CarLook& look) {
         .CloseUpOnly();
     model.Add(Capsule(0.035f, 1.9f))
         .Turned({90, 0, 0})
-        .At({-0.36f, car.RoofTop() - 0.015f, roofMiddle(car)})
+        .At({-0.36f, car.RoofTop() - 0.028f, roofMiddle(car)})
         .Repeated(4, {0.24f, 0, 0})
+        .CloseUpOnly()
         .Painted(Finishes::Paint(look.Accent, 0.1f));
     return model;
 }
@@ -193,21 +199,24 @@ Model pickup(const CarRecipe& car) {
         .Glossy(0.3f);
     for (const Vec3& spot : {Vec3(-1.72f, 0.8f, 0.09f), Vec3(-1.58f, 0.9f, 0.045f), Vec3(0.82f, 0.9f, 0.06f),
                              Vec3(-0.55f, 0.45f, 0.08f)}) {
-        const Outline patch = RoundCorners(Star(spot.z * 1.3f, spot.z * 0.8f, 4), 1, 2);
-        model.Add(body.Decal(Face::Right, Shifted(patch, Vec2(spot)), 0.005f, 1)).MirroredX().Painted(Rust).Matt();
+        const Outline patch = Blot(static_cast<int>(spot.y * 100), Vec2(spot), {spot.z * 1.4f, spot.z}, 24);
+        model.Add(body.Decal(Face::Right, patch, 0.005f, 1)).MirroredX().Painted(Rust).Matt().CloseUpOnly();
     }
     return model;
 }
 
-Model stickingPlaster() {
+Model stickingPlaster(const BodySurface& body, Vec2 at) {
     Model model;
-    for (const float angle : {40.0f, -40.0f}) {
-        model.Add(RoundedBox({0.14f, 0.03f, 0.46f}, 0.01f, 0.06f))
-            .Turned({0, angle, 0})
-            .At({0, angle > 0 ? 0.006f : 0, 0})
-            .Painted(Palette::SkinFair);
-    }
-    model.Add(Box({0.1f, 0.01f, 0.12f})).Turned({0, 40, 0}).At({0, 0.019f, 0}).Painted(Palette::White);
+    const auto addLayer = [&](Vec2 size, float degrees, float lift, Color color) {
+        Outline outline = RoundedRectangle(size, size.x * 0.4f, 3);
+        for (Vec2& point : outline) {
+            point = at + Vec2(AngleAxis(degrees, Axis::Forward) * Vec3(point, 0));
+        }
+        model.Add(body.Decal(Face::Top, outline, lift)).Painted(Finishes::Livery(color)).Matt();
+    };
+    addLayer({0.15f, 0.5f}, -42, 0.005f, Palette::SkinWarm);
+    addLayer({0.15f, 0.5f}, 42, 0.009f, Palette::SkinFair);
+    addLayer({0.1f, 0.14f}, 42, 0.013f, Palette::White);
     return model;
 }
 
@@ -251,15 +260,11 @@ Model HoodSignature(const CarLook& look) {
         model.Add(body.Decal(Face::Top, Inset(HoodOutline(car), 0.02f), 0.004f, 4))
             .Painted(Finishes::Paint(look.Accent, 0.1f));
     } else if (look.Body == CarBody::Pickup) {
-        const Vec2 dent = middle + Vec2(0.05f, 0);
-        model.Add(stickingPlaster())
-            .Along(body.NormalAt(body.On(Face::Top, dent)))
-            .At(body.On(Face::Top, dent, -0.004f));
+        model.Add(stickingPlaster(body, middle + Vec2(0.05f, 0)));
     } else {
         model
-            .Add(Tube(
-                body.Trace(Face::Top, {{0, rear + 0.08f}, middle, {0, Lerp(rear, front, 0.75f)}, {0, front - 0.02f}}),
-                0.008f, 0.02f))
+            .Add(Tube(body.Trace(Face::Top, {middle, {0, Lerp(rear, front, 0.75f)}, {0, front - 0.04f}}), 0.008f,
+                      0.026f))
             .Painted(Finishes::Chrome)
             .CloseUpOnly();
     }

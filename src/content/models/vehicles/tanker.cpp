@@ -32,52 +32,65 @@ Model window(Vec2 size) {
     return model;
 }
 
-Model cab() {
-    constexpr float Depth = 1.75f;
-    constexpr float Middle = Nose - Depth / 2;
-    constexpr float Side = Width / 2 - 0.06f;
-    const Outline flank = Joined({{{Nose - Depth, 0.5f}},
-                                  Arc({Axles[0], WheelRadius + 0.02f}, 0.55f, 180, 0, 10),
-                                  {{Nose, 0.5f}, {Nose, 1.3f}, {Nose - Depth, 1.3f}}});
+constexpr float CabDepth = 1.75f;
+constexpr float CabZ = Nose - CabDepth / 2;
+constexpr float CabSide = Width / 2 - 0.06f;
+
+Model cabShell() {
+    constexpr float Arch = WheelRadius + 0.07f;
+    constexpr float Waist = 1.3f;
+    const Vec2 hub(Axles[0], WheelRadius);
+    const Outline flank = Joined({{{Nose - CabDepth, WheelRadius}},
+                                  Arc(hub, Arch, 180, 0, 10),
+                                  {{Nose, WheelRadius}, {Nose, Waist}, {Nose - CabDepth, Waist}}});
     Model model;
-    model.Add(Extrusion(flank, 2 * Side - 0.02f, 0.02f))
+    model.Add(Extrusion(flank, 2 * CabSide, 0.02f))
         .Turned({0, -90, 0})
-        .At({0, 0, -0.02f})
-        .Painted(Finishes::Paint(Palette::Red));
-    model.Add(RoundedBox({2 * Side, 1.45f, Depth}, 0.1f, 0.2f))
-        .At({0, 1.76f, Middle})
-        .Painted(Finishes::Paint(Palette::Red, 0.1f));
-    model.Add(RoundedBox({2 * Side + 0.06f, 0.26f, Depth + 0.1f}, 0.12f, 0.26f))
-        .At({0, 2.48f, Middle + 0.02f})
-        .Painted(Finishes::Paint(Palette::Cream, 0.1f));
-    model.Add(RoundedBox({2 * Side + 0.04f, 0.12f, Depth + 0.05f}, 0.02f, 0.12f))
-        .At({0, 1.32f, Middle})
-        .Painted(Finishes::Livery(Palette::Yellow));
-    model.Add(window({1.62f, 0.72f})).At({0, 1.88f, Nose});
-    model.Add(window({0.95f, 0.68f})).Turned({0, 90, 0}).At({Side, 1.9f, Middle + 0.12f}).MirroredX();
-    model.Add(Capsule(0.025f, 0.22f))
-        .Turned({90, 0, 0})
-        .At({Side + 0.02f, 1.46f, Middle - 0.25f})
-        .MirroredX()
-        .Painted(Finishes::Chrome);
-    model.Add(RoundedBox({0.18f, 0.36f, 0.1f}, 0.045f))
-        .At({Side + 0.18f, 1.85f, Nose - 0.2f})
+        .Painted(Finishes::Paint(Palette::Red))
+        .Retouched([](Vertex& vertex) {
+            // Draws the front corners in, to meet the round ones above.
+            vertex.Position.x *= 1 - 0.06f * InverseLerp(Nose - 0.5f, Nose, vertex.Position.z);
+        });
+    model.Add(Tube(Upright(Arc(hub, Arch + 0.02f, 180, 0, 12)), 0.06f))
+        .Turned({0, -90, 0})
+        .At({CabSide, 0, 0})
         .MirroredX()
         .Painted(Finishes::Plastic);
-    model.Add(Box({0.2f, 0.04f, 0.04f})).At({Side + 0.04f, 1.75f, Nose - 0.2f}).MirroredX().Painted(Finishes::Plastic);
-    model.Add(Grille({1.05f, 0.48f}, 4)).At({0, 0.96f, Nose});
-    model.Add(RoundLamp(0.17f)).At({0.78f, 0.94f, Nose}).MirroredX();
+    model.Add(RoundedBox({2 * CabSide, 1.2f, CabDepth}, 0.04f, 0.18f))
+        .At({0, Waist + 0.55f, CabZ})
+        .Painted(Finishes::Paint(Palette::Red, 0.05f));
+    model.Add(Superellipsoid({CabSide + 0.05f, 0.24f, CabDepth / 2 + 0.07f}, 5))
+        .At({0, 2.5f, CabZ + 0.02f})
+        .Painted(Finishes::Paint(Palette::Cream, 0.1f));
+    model.Add(RoundedBox({2 * CabSide + 0.06f, 0.14f, CabDepth + 0.06f}, 0.04f, 0.12f))
+        .At({0, Waist, CabZ})
+        .Painted(Finishes::Paint(Palette::Yellow, 0.1f));
+    return model;
+}
+
+Model cab() {
+    Model side;
+    side.Add(window({0.95f, 0.66f})).Turned({0, 90, 0}).At({CabSide, 1.88f, CabZ + 0.12f});
+    side.Add(Capsule(0.025f, 0.22f))
+        .Turned({90, 0, 0})
+        .At({CabSide + 0.02f, 1.45f, CabZ - 0.25f})
+        .Painted(Finishes::Chrome);
+    side.Add(RoundedBox({0.18f, 0.36f, 0.1f}, 0.045f))
+        .At({CabSide + 0.18f, 1.85f, Nose - 0.2f})
+        .Painted(Finishes::Plastic);
+    side.Add(Box({0.2f, 0.04f, 0.04f})).At({CabSide + 0.04f, 1.75f, Nose - 0.2f}).Painted(Finishes::Plastic);
+    side.Add(RoundLamp(0.17f)).At({0.76f, 0.94f, Nose + 0.01f});
+    side.Add(Ellipsoid({0.11f, 0.14f, 0.11f})).At({0.6f, 2.72f, CabZ + 0.35f}).Painted(Finishes::Indicator);
+    side.Add(Tube(Spline({{0.85f, 1.0f, 1.42f}, {0.85f, 2.2f, 1.42f}, {0.85f, 2.65f, 1.41f}, {0.85f, 2.8f, 1.3f}}, 3),
+                  0.065f))
+        .Painted(Finishes::Chrome);
+
+    Model model = cabShell();
+    model.Add(std::move(side)).MirroredX();
+    model.Add(window({1.62f, 0.7f})).At({0, 1.86f, Nose});
+    model.Add(Grille({1.02f, 0.44f}, 4)).At({0, 0.94f, Nose});
     model.Add(RoundedBox({Width, 0.26f, 0.42f}, 0.11f)).At({0, 0.52f, Nose - 0.08f}).Painted(Finishes::Chrome);
     model.Add(NumberPlate(Palette::WallLemon)).At({0, 0.52f, Nose + 0.135f});
-    model.Add(Ellipsoid({0.11f, 0.14f, 0.11f}))
-        .At({0.6f, 2.62f, Middle + 0.35f})
-        .MirroredX()
-        .Painted(Finishes::Indicator);
-    model
-        .Add(Tube(Spline({{0.85f, 1.0f, 1.44f}, {0.85f, 2.2f, 1.44f}, {0.85f, 2.65f, 1.43f}, {0.85f, 2.8f, 1.32f}}, 3),
-                  0.065f))
-        .MirroredX()
-        .Painted(Finishes::Chrome);
     return model;
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 // Wheels are described lying down, outer face up, and stood up at the end. They turn, so nothing on them is shaded.
 constexpr float Outer = TyreWidth / 2;
-constexpr int Segments = 28;
+constexpr int Segments = 30;
 constexpr int NutCount = 5;
 
 Shape tyre(float radius, float rim, float half) {
@@ -37,7 +37,7 @@ Model rimLip(float rim) {
                      {rim - 0.032f, Outer - 0.07f},
                      {rim + 0.008f, Outer - 0.05f}},
                     80, Segments));
-    model.Add(Cylinder(rim + 0.005f, 0.16f)).Painted(Finishes::Recess);
+    model.Add(Lathe({{rim + 0.005f, -0.08f}, {rim + 0.005f, 0.08f}}, 30, 12)).Painted(Finishes::Recess);
     return model;
 }
 
@@ -45,9 +45,9 @@ Model pressedDisc(float rim, int holes) {
     Model model;
     model.Add(Lathe({{rim - 0.02f, Outer - 0.06f}, {rim * 0.6f, NutFaceOffset - 0.004f}, {rim * 0.5f, NutFaceOffset}},
                     60, Segments));
-    model.Add(Ellipsoid({0.026f, 0.012f, 0.017f}))
-        .Turned({22, 0, 0})
-        .At({0, Outer - 0.046f, rim * 0.74f})
+    model.Add(FlatPolygon(Ellipse({0.03f, 0.018f}, 12)))
+        .Turned({24, 180, 0})
+        .At({0, Outer - 0.037f, -rim * 0.74f})
         .Around(holes)
         .Painted(Finishes::Recess);
     return model;
@@ -79,9 +79,9 @@ Model face(WheelStyle style, float rim) {
 }
 
 Finish rimFinish(WheelStyle style) {
-    const Color color = style == WheelStyle::Dish    ? Palette::Cream
-                        : style == WheelStyle::Sport ? Color::Hex(0xFFD877)
-                                                     : Palette::Chrome;
+    constexpr Color PaleGold = Color::Hex(0xFFD877);
+    const Color metal = style == WheelStyle::Sport ? PaleGold : Palette::Chrome;
+    const Color color = style == WheelStyle::Dish ? Palette::Cream : metal;
     return {.Tint = color, .Gloss = 0.7f, .SelfLight = 0.12f, .Shade = 0};
 }
 
@@ -108,7 +108,7 @@ Model CarWheel(WheelStyle style, float radius, bool withNuts) {
             .Painted(Palette::Slate);
     }
     if (style == WheelStyle::Rugged) {
-        closeUp.Add(RoundedBox({0.09f, 0.12f, 0.07f}, 0.01f))
+        closeUp.Add(Box({0.09f, 0.115f, 0.06f}))
             .At({0, Outer - 0.058f, radius - 0.035f})
             .Around(14)
             .Painted(Finishes::Rubber);
