@@ -17,6 +17,9 @@ namespace {
 /// A signal to end the process does not wake a wait for events, so the wait is cut short now and then.
 constexpr int LongestSleepMs = 250;
 
+constexpr std::chrono::milliseconds SlowFrame{40};
+constexpr int MostSlowFrames = 60;
+
 } // namespace
 
 WindowHost::WindowHost(const std::string& title) : _window(title) {}
@@ -122,14 +125,24 @@ void WindowHost::setPaused(bool isPaused) {
 }
 
 void WindowHost::runFrame(WindowOverlay* overlay) {
-    Application::Current().RunFrame(_pacer.BeginFrame(FramePacer::Clock::now()));
+    const FramePacer::Clock::time_point start = FramePacer::Clock::now();
+    Application::Current().RunFrame(_pacer.BeginFrame(start));
     _renderer.Draw(RenderFrame::CaptureScreen());
     _renderer.Present(Screen::WindowSize());
     if (overlay != nullptr) {
         overlay->Draw();
     }
     _window.Swap();
+    adaptQuality(FramePacer::Clock::now() - start);
     std::this_thread::sleep_until(_pacer.NextFrameDue());
+}
+
+/// A machine that keeps falling behind gets the cheaper smoothing for the rest of the run.
+void WindowHost::adaptQuality(FramePacer::Clock::duration frameTime) {
+    _slowFrames = std::clamp(_slowFrames + (frameTime > SlowFrame ? 1 : -1), 0, MostSlowFrames);
+    if (_slowFrames == MostSlowFrames) {
+        _renderer.SetAntiAliasing(AntiAliasing::EdgeFilter);
+    }
 }
 
 } // namespace Engine

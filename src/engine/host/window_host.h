@@ -36,11 +36,13 @@ private:
     void handlePointerEvent(const SDL_Event& event, bool isClaimed);
     void setPaused(bool isPaused);
     void runFrame(WindowOverlay* overlay);
+    void adaptQuality(FramePacer::Clock::duration frameTime);
 
     Window _window;
     Renderer _renderer;
     Rumbler _rumbler;
     FramePacer _pacer;
+    int _slowFrames = 0;
     bool _isClosing = false;
 };
 

@@ -14,6 +14,7 @@ struct RenderStats {
     int Triangles = 0;
 };
 
+/// In software the filter costs half as much as multisampling, but it smears small faces and lettering.
 enum class AntiAliasing { Multisample, EdgeFilter };
 
 /// Draws frames with OpenGL ES 3.0. The same context must be current during every call, and when it is destroyed.

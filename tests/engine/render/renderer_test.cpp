@@ -117,11 +117,12 @@ TEST_F(RendererTest, DrawsThousandsOfMeshesInOneCallAndSkipsThoseOutOfView) {
     ball.Add(Sphere(0.5f)).Repeated(400, {0, 0, 0.01f});
     const Builder balls = Root.Child("Balls").At({0, -2, 0}).Shows(Share(ball.Build()), Materials::Unlit());
     balls.CastsNoShadow();
-    EXPECT_EQ(Display.Draw().DrawCalls, 1);
     EXPECT_THAT(SeenAt({0, 2, 0}), Looks(Red));
 
     balls.At({50, 0, 0});
-    EXPECT_EQ(Display.Draw().Triangles, 2 * Count);
+    const RenderStats stats = Display.Draw();
+    EXPECT_EQ(stats.DrawCalls, 1);
+    EXPECT_EQ(stats.Triangles, 2 * Count);
 }
 
 TEST_F(RendererTest, ShadowsFollowTheirCastersAndTheSunAndCostNothingAtRest) {
@@ -147,6 +148,23 @@ TEST_F(RendererTest, ShadowsFollowTheirCastersAndTheSunAndCostNothingAtRest) {
     sun.Turned({-70, 90, 0});
     EXPECT_FALSE(isShaded(-0.3f, 1));
     EXPECT_TRUE(isShaded(1.7f, -1));
+}
+
+TEST_F(RendererTest, ASurfaceKeepsItsColourAndItsShadeWhenItIsLitAtItsVerticesFromAfar) {
+    constexpr Color Teal = Color::Hex(0x19B5B0);
+    Root.Child("Sun").With<DirectionalLight>({._elevation = 45});
+    AddCard({0, 0, 0}, 4, Materials::Lit(Teal));
+    Root.Child("Awning").At({0, 2, -1}).Shows(meshOf(Box({4, 0.1f, 2})));
+    const Vec3 inSun{0, -1.2f, 0};
+    const Vec3 inShade{0, 0.8f, 0};
+    const Color nearSun = SeenAt(inSun);
+    const Color nearShade = SeenAt(inShade);
+    EXPECT_THAT(nearSun, Looks(Teal));
+    EXPECT_LT(nearShade.g, nearSun.g - 0.1f);
+
+    Eye = Root.Child("Far").At({0, 0, -40}).Add<Camera>({._focusDistance = 40});
+    EXPECT_THAT(SeenAt(inSun), Looks(nearSun));
+    EXPECT_THAT(SeenAt(inShade), Looks(nearShade));
 }
 
 TEST_F(RendererTest, BlendsFromBackToFrontAndFogsTowardsTheHaze) {

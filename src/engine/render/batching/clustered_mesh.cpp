@@ -25,6 +25,7 @@ ClusteredMesh::ClusteredMesh(MeshPtr mesh, std::size_t subMesh)
     const std::size_t triangles = _indices.size() / 3;
     _trianglePlanes.reserve(triangles);
     _clusterBounds.resize((triangles + ClusterTriangles - 1) / ClusterTriangles);
+    _longestEdgesSquared.resize(_clusterBounds.size());
     for (std::size_t triangle = 0; triangle < triangles; ++triangle) {
         const Vec3 a = _mesh->Vertices[_indices[3 * triangle]].Position;
         const Vec3 b = _mesh->Vertices[_indices[3 * triangle + 1]].Position;
@@ -35,6 +36,9 @@ ClusteredMesh::ClusteredMesh(MeshPtr mesh, std::size_t subMesh)
         Bounds& bounds = _clusterBounds[triangle / ClusterTriangles];
         bounds.Min = glm::min(glm::min(bounds.Min, a), glm::min(b, c));
         bounds.Max = glm::max(glm::max(bounds.Max, a), glm::max(b, c));
+
+        float& longest = _longestEdgesSquared[triangle / ClusterTriangles];
+        longest = std::max({longest, glm::dot(b - a, b - a), glm::dot(c - b, c - b), glm::dot(a - c, a - c)});
     }
 }
 

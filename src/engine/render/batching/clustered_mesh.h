@@ -14,6 +14,7 @@ public:
     /// The stretch of the mesh's vertices that this sub-mesh uses.
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const Bounds> ClusterBounds() const { return _clusterBounds; }
+    float LongestEdge(std::size_t cluster) const { return std::sqrt(_longestEdgesSquared[cluster]); }
 
     /// Adds the cluster's triangles that face `eye`, for vertices that are stored from `firstVertex` on.
     /// `eye` is a point (w = 1) or a direction (w = 0) in the mesh's space; zero takes all triangles.
@@ -27,6 +28,7 @@ private:
     std::uint32_t _lowestIndex = 0;
     std::vector<Vec4> _trianglePlanes;
     std::vector<Bounds> _clusterBounds;
+    std::vector<float> _longestEdgesSquared;
 };
 
 } // namespace Engine

@@ -5,7 +5,12 @@
 namespace Engine {
 namespace {
 
-enum class Stage { Opaque, Sky, Mask, MaskedOpaque, Decal, SeeThrough };
+/// A thing is distant where the short side of the picture spans more metres than this,
+constexpr float DistantViewWidth = 12;
+/// unless an edge of it is longer than this part of its distance: fog and sheen would then change along that edge.
+constexpr float DistantEdgeLimit = 0.25f;
+
+enum class Stage { Distant, Opaque, Sky, Mask, MaskedOpaque, Decal, SeeThrough };
 
 /// A cluster, a draw list or the sky, waiting to be put in order.
 struct Entry {
@@ -32,6 +37,15 @@ Stage stageOf(const MaterialSettings& settings) {
     return settings.Decal && settings.Masking == MaskRole::None ? Stage::Decal : Stage::SeeThrough;
 }
 
+bool isPlain(const MaterialSettings& settings) {
+    return stageOf(settings) == Stage::Opaque && settings.Lit && !settings.Picture && !settings.TwoSided &&
+           settings.AlphaCutoff == 0;
+}
+
+float largestScale(const Mat4& matrix) {
+    return std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
+}
+
 /// All that one draw call fixes. The tint is not among it: it goes into the vertices.
 auto drawState(const DrawItem& item) {
     const MaterialSettings& s = *item.Settings;
@@ -42,7 +56,10 @@ auto drawState(const DrawItem& item) {
 class Planner {
 public:
     explicit Planner(const Viewpoint& view)
-        : _eye(view.Position), _forward(view.Forward()), _frustum(view.WorldToClip()) {}
+        : _eye(view.Position),
+          _forward(view.Forward()),
+          _frustum(view.WorldToClip()),
+          _distantDepth(DistantViewWidth / (2 * std::min(view.HalfExtent().x, view.HalfExtent().y))) {}
 
     void AddMesh(PlacedMesh& placed) {
         if (placed.WorldBounds.IsEmpty() || !_frustum.Touches(placed.WorldBounds)) {
@@ -59,6 +76,9 @@ public:
                 // Near things first, and wide ones such as the ground last: hidden pixels are then never shaded.
                 entry.OrderWithin = isBlended ? 0 : farthestDepthOf(placed.ClusterBounds[cluster]);
                 entry.Cluster = {&placed, cluster, eye};
+                if (isPlain(settings)) {
+                    entry.When = isDistant(placed, cluster) ? Stage::Distant : Stage::Opaque;
+                }
                 add(entry);
             }
         }
@@ -99,6 +119,12 @@ private:
         return depthOf(box.Center()) + glm::dot(box.Size() * 0.5f, glm::abs(_forward));
     }
 
+    bool isDistant(const PlacedMesh& placed, std::size_t cluster) const {
+        const float depth = depthOf(placed.ClusterBounds[cluster].Center());
+        return depth > _distantDepth &&
+               placed.Clusters->LongestEdge(cluster) * largestScale(placed.LocalToWorld) < depth * DistantEdgeLimit;
+    }
+
     std::size_t lookOf(const DrawItem& item) {
         for (std::size_t look = 0; look < _looks.size(); ++look) {
             if (drawState(*_looks[look]) == drawState(item)) {
@@ -116,8 +142,9 @@ private:
 
     void planCluster(const Entry& entry) {
         const auto* step = lastStep<ScenePlan::SurfaceStep>();
-        if (step == nullptr || step->Look != _looks[entry.Look]) {
-            _plan.Steps.emplace_back(ScenePlan::SurfaceStep{_looks[entry.Look], _plan.Clusters.size()});
+        const bool isDistant = entry.When == Stage::Distant;
+        if (step == nullptr || step->Look != _looks[entry.Look] || step->IsDistant != isDistant) {
+            _plan.Steps.emplace_back(ScenePlan::SurfaceStep{_looks[entry.Look], isDistant, _plan.Clusters.size()});
         }
         ++lastStep<ScenePlan::SurfaceStep>()->ClusterCount;
         _plan.Clusters.push_back(entry.Cluster);
@@ -134,6 +161,7 @@ private:
     Vec3 _eye;
     Vec3 _forward;
     Frustum _frustum;
+    float _distantDepth;
     std::vector<const DrawItem*> _looks;
     std::vector<Entry> _entries;
     ScenePlan _plan;

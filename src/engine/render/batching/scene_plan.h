@@ -8,6 +8,8 @@ namespace Engine {
 struct ScenePlan {
     struct SurfaceStep {
         const DrawItem* Look = nullptr; ///< Stands for all the items in the step.
+        bool IsDistant =
+            false; ///< So small on the screen that lighting its vertices is as good as lighting its pixels.
         std::size_t FirstCluster = 0;
         std::size_t ClusterCount = 0;
     };

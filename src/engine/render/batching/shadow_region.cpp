@@ -5,7 +5,9 @@
 namespace Engine {
 namespace {
 
-constexpr float ReachPerFocusDistance = 1.6f;
+/// How far behind the subject shadows reach: close-ups need their sharpness, wide views end in fog.
+constexpr float ReachPerFocusDistance = 1.5f;
+constexpr float LongestReach = 38;   // Metres.
 constexpr float TallestReceiver = 8; // Metres.
 constexpr float CasterReach = 25;    // Metres along the sun's rays, beyond the region itself.
 constexpr float Margin = 1.08f;
@@ -18,7 +20,7 @@ Quat worldToSun(Vec3 towardsSun) {
 
 /// In the sun's space: the stretch of the view that lies between the ground and the tallest things on it.
 Bounds receiversInView(const Viewpoint& view, float focusDistance, Quat toSun) {
-    const float reach = focusDistance * ReachPerFocusDistance;
+    const float reach = focusDistance + std::min(focusDistance * ReachPerFocusDistance, LongestReach);
     Bounds seen;
     for (const float x : {0.0f, 1.0f}) {
         for (const float y : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {

@@ -48,8 +48,8 @@ public:
     const Program& Use(std::initializer_list<Option> options = {});
 
 private:
-    std::string_view _vertexSource;
-    std::string_view _fragmentSource;
+    std::string _vertexSource;
+    std::string _fragmentSource;
     std::map<std::string, Program> _variants;
 };
 

@@ -29,7 +29,7 @@ struct Renderer::Passes {
 
     void DrawStep(const ScenePlan& plan, const ScenePlan::Step& step, const RenderFrame& frame, RenderStats& stats) {
         if (const auto* surfaces = std::get_if<ScenePlan::SurfaceStep>(&step)) {
-            Surfaces.Prepare(*surfaces->Look, frame, Shadows.Region());
+            Surfaces.Prepare(*surfaces, frame, Shadows.Region());
             Pool.Draw(std::span(plan.Clusters).subspan(surfaces->FirstCluster, surfaces->ClusterCount), stats);
         } else if (const auto* lists = std::get_if<ScenePlan::ListStep>(&step)) {
             Gl::SurfacePass::ResetState();

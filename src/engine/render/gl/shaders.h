@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "engine/render/gl/program.h"
 
 namespace Engine::Gl::Shaders {
 
@@ -14,7 +14,9 @@ void main() {
 )";
 
 /// Meshes. Options: LIT, TEXTURED, BLENDED, CUTOUT, TWO_SIDED.
-extern const std::string_view SurfaceVertex;
-extern const std::string_view SurfaceFragment;
+ProgramSet Surfaces();
+
+/// Plain lit meshes that are small on the screen: the same light, worked out only at the vertices.
+ProgramSet DistantSurfaces();
 
 } // namespace Engine::Gl::Shaders

@@ -78,16 +78,26 @@ void setDepth(const MaterialSettings& settings) {
 
 SurfacePass::SurfacePass(TextureCache& textures)
     : _textures(textures),
-      _surfaces(Shaders::SurfaceVertex, Shaders::SurfaceFragment),
+      _surfaces(Shaders::Surfaces()),
+      _distantSurfaces(Shaders::DistantSurfaces()),
       _sky(Shaders::WholeTarget, SkyFragment) {}
 
-void SurfacePass::Prepare(const DrawItem& look, const RenderFrame& frame, const ShadowRegion& shadows) {
+const Program& SurfacePass::useProgram(const ScenePlan::SurfaceStep& step) {
+    if (step.IsDistant) {
+        return _distantSurfaces.Use();
+    }
+    const MaterialSettings& settings = *step.Look->Settings;
+    return _surfaces.Use({{"LIT", settings.Lit},
+                          {"TEXTURED", settings.Picture != nullptr},
+                          {"BLENDED", settings.Blend != BlendMode::Opaque},
+                          {"CUTOUT", settings.AlphaCutoff > 0},
+                          {"TWO_SIDED", settings.Lit && settings.TwoSided}});
+}
+
+void SurfacePass::Prepare(const ScenePlan::SurfaceStep& step, const RenderFrame& frame, const ShadowRegion& shadows) {
+    const DrawItem& look = *step.Look;
     const MaterialSettings& settings = *look.Settings;
-    const Program& program = _surfaces.Use({{"LIT", settings.Lit},
-                                            {"TEXTURED", settings.Picture != nullptr},
-                                            {"BLENDED", settings.Blend != BlendMode::Opaque},
-                                            {"CUTOUT", settings.AlphaCutoff > 0},
-                                            {"TWO_SIDED", settings.Lit && settings.TwoSided}});
+    const Program& program = useProgram(step);
     program.Set("uWorldToClip", frame.View.WorldToClip());
     program.Set("uEye", frame.View.Position);
     program.Set("uBrightness", look.Brightness);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/batching/scene_plan.h"
 #include "engine/render/batching/shadow_region.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/texture_cache.h"
@@ -12,8 +13,8 @@ class SurfacePass {
 public:
     explicit SurfacePass(TextureCache& textures);
 
-    /// Sets the program and the state for items that look like `look`.
-    void Prepare(const DrawItem& look, const RenderFrame& frame, const ShadowRegion& shadows);
+    /// Sets the program and the state for one step.
+    void Prepare(const ScenePlan::SurfaceStep& step, const RenderFrame& frame, const ShadowRegion& shadows);
 
     void DrawSky(const RenderFrame& frame, RenderStats& stats);
 
@@ -21,8 +22,11 @@ public:
     static void ResetState();
 
 private:
+    const Program& useProgram(const ScenePlan::SurfaceStep& step);
+
     TextureCache& _textures;
     ProgramSet _surfaces;
+    ProgramSet _distantSurfaces;
     ProgramSet _sky;
 };
 

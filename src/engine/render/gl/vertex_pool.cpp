@@ -6,9 +6,16 @@ namespace {
 constexpr std::size_t SmallestPool = 1 << 16;
 constexpr std::size_t LongestUpload = 1 << 13;
 
+/// A software driver shades vertices on this thread and pixels on others. Handing over in batches keeps both at work.
+constexpr std::size_t SoftwareBatchTriangles = 10000;
+
+bool isSoftwareDriver() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
+
 } // namespace
 
-VertexPool::VertexPool() {
+VertexPool::VertexPool() : _isSoftwareDriver(isSoftwareDriver()) {
     glBindVertexArray(_layout.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
@@ -47,13 +54,21 @@ void VertexPool::Store(std::initializer_list<std::span<const ClusterRef>> cluste
 }
 
 void VertexPool::Draw(std::span<const ClusterRef> clusters, RenderStats& stats) {
-    _indices.clear();
     for (const ClusterRef& cluster : clusters) {
         cluster.AppendIndices(_indices);
+        if (_isSoftwareDriver && _indices.size() >= 3 * SoftwareBatchTriangles) {
+            drawIndices(stats);
+            glFlush();
+        }
     }
+    drawIndices(stats);
+}
+
+void VertexPool::drawIndices(RenderStats& stats) {
     glBindVertexArray(_layout.Name());
     Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices);
     DrawIndexed(0, _indices.size(), stats);
+    _indices.clear();
 }
 
 bool VertexPool::hasRoom(const PlacedMesh& placed) const {

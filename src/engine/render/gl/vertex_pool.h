@@ -14,7 +14,7 @@ public:
     /// Makes sure that the meshes of these clusters are in the pool as they are now.
     void Store(std::initializer_list<std::span<const ClusterRef>> clusterLists);
 
-    /// Draws the clusters in one call, with the program in use.
+    /// Draws the clusters together, with the program in use.
     void Draw(std::span<const ClusterRef> clusters, RenderStats& stats);
 
 private:
@@ -22,7 +22,9 @@ private:
     void startOver(std::size_t vertexCount);
     void write(PlacedMesh& placed);
     void flush();
+    void drawIndices(RenderStats& stats);
 
+    bool _isSoftwareDriver;
     VertexArray _layout;
     Buffer _vertexBuffer;
     Buffer _indexBuffer;
