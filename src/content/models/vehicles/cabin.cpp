@@ -97,12 +97,15 @@ void addClearPane(Model& model, const Pane& pane, bool dirty) {
 
 Model CabinShell(const CarLook& look) {
     const CarRecipe& car = look.Recipe();
-    const bool accentPosts = look.Body == CarBody::Van || look.Body == CarBody::Police;
-    const bool accentRoof = look.Body != CarBody::Muscle && look.Body != CarBody::Ambulance;
+    Color posts = look.Body == CarBody::Van ? look.Accent : look.Paint;
+    Color top = look.Body == CarBody::Muscle || look.Body == CarBody::Ambulance ? look.Paint : look.Accent;
+    if (look.Body == CarBody::Police) {
+        posts = top = Palette::VehicleWhite;
+    }
     Model model;
     model.Add(Shape{[car = &car](float detail) { return wallSkin(*car, detail); }})
-        .Painted(Finishes::Paint(accentPosts ? look.Accent : look.Paint, 0.04f));
-    model.Add(roof(car)).Painted(Finishes::Paint(accentRoof ? look.Accent : look.Paint, 0.08f));
+        .Painted(Finishes::Paint(posts, 0.04f));
+    model.Add(roof(car)).Painted(Finishes::Paint(top, 0.08f));
     return model;
 }
 

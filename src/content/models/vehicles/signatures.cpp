@@ -257,8 +257,9 @@ Model HoodSignature(const CarLook& look) {
         model.Add(racingStripes(look, rear, front));
         model.Add(hoodScoop(look)).At(body.On(Face::Top, middle));
     } else if (look.Body == CarBody::Police) {
-        model.Add(body.Decal(Face::Top, Inset(HoodOutline(car), 0.02f), 0.004f, 4))
-            .Painted(Finishes::Paint(look.Accent, 0.1f));
+        model.Add(body.Band(Face::Top, {{0, rear}, {0.3f, front}}, {2, 6}))
+            .MirroredX()
+            .Painted(Finishes::Livery(look.Accent));
     } else if (look.Body == CarBody::Pickup) {
         model.Add(stickingPlaster(body, middle + Vec2(0.05f, 0)));
     } else {
