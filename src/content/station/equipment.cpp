@@ -18,6 +18,7 @@ struct Plan {
     Scenery (*Describe)();
     float Detail;
     std::function<Scenery()> StandIn; ///< What is there until it is built.
+    float Front = 0; ///< How far ahead of its middle it is celebrated, so that its walls do not hide the sparkle.
 };
 
 std::function<Scenery()> lawn(Vec2 size, int variety) {
@@ -36,13 +37,13 @@ Scenery gardenWithFestoons() {
 std::vector<Plan> plans() {
     const Layout::Spot underCanopy{Layout::CanopyCenter, Layout::Pump.Yaw};
     return {
-        {EquipmentType::GasStation01, underCanopy, Canopy, 0.8f, {}},
-        {EquipmentType::Store, Layout::Shop, Shop, 0.5f, lawn({8.6f, 6.6f}, 0)},
-        {EquipmentType::CarWash, Layout::Wash, CarWash, 0.5f, lawn({7.2f, 6.6f}, 1)},
-        {EquipmentType::GasStation02, underCanopy, SecondPump, 0.6f, IslandPlanter},
-        {EquipmentType::Garage, Layout::Garage, Garage, 0.5f, lawn({8.4f, 6.6f}, 4)},
-        {EquipmentType::Cafe, Layout::Cafe, Cafe, 0.5f, lawn({6, 6.4f}, 2)},
-        {EquipmentType::GasStation03, Layout::RoadsideIsland, RoadsidePumps, 0.6f, {}},
+        {EquipmentType::GasStation01, underCanopy, Canopy, 0.65f, {}},
+        {EquipmentType::Store, Layout::Shop, Shop, 0.5f, lawn({8.6f, 6.6f}, 0), 3.8f},
+        {EquipmentType::CarWash, Layout::Wash, CarWash, 0.5f, lawn({7.2f, 6.6f}, 1), 3.8f},
+        {EquipmentType::GasStation02, underCanopy, SecondPump, 0.5f, IslandPlanter},
+        {EquipmentType::Garage, Layout::Garage, Garage, 0.5f, lawn({8.4f, 6.6f}, 4), 3.8f},
+        {EquipmentType::Cafe, Layout::Cafe, Cafe, 0.5f, lawn({6, 6.4f}, 2), 2},
+        {EquipmentType::GasStation03, Layout::RoadsideIsland, RoadsidePumps, 0.55f, {}},
         {EquipmentType::Grass, Layout::Garden, gardenWithFestoons, 0.5f, lawn({5.2f, 6.2f}, 3)},
         {EquipmentType::GasStation04, Layout::Chargers, ChargingBays, 0.5f, lawn({5, 5.4f}, 5)},
     };
@@ -58,8 +59,8 @@ std::vector<Ref<Day::Equipment>> BuildEquipment(Builder root) {
     std::vector<Ref<Day::Equipment>> pieces;
     for (const Plan& plan : plans()) {
         const std::string name(EnumName(plan.Type));
-        const Builder piece = addAt(root, name, plan.Where).Inactive();
-        Props::ShowScenery(piece, "Station/" + name, plan.Describe, {.Detail = plan.Detail});
+        const Builder piece = addAt(root, name, {plan.Where.ToWorld({0, 0, plan.Front}), plan.Where.Yaw}).Inactive();
+        Props::ShowScenery(piece.Child("Model").At({0, 0, -plan.Front}), "Station/" + name, plan.Describe, {.Detail = plan.Detail});
         if (plan.StandIn) {
             const Builder plot = addAt(root, name + "Plot", plan.Where);
             Props::ShowScenery(plot, "Station/" + name + "Plot", plan.StandIn);

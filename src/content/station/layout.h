@@ -104,14 +104,14 @@ inline const float BoardViewYaw = Sign.Yaw + 180;
 
 inline const View HomeView{{-4.4f, 1, -3.4f}, 33, -114, 65, 34};
 inline const View HomeViewForCustomer{{-3.4f, 1, -3.0f}, 31, -112, 58, 34};
-inline const View VisitorView{{0.4f, 1.2f, -2.6f}, 17, -138, 24, 40};
+inline const View VisitorView{{0, 1.2f, -2.4f}, 12, -176, 16, 44};
 inline const View SignboardView{Sign.ToWorld(BoardCenter), 0, BoardViewYaw, 8.8f, 46};
 
 /// Looks at the point that dragging moves, from nearly along -X, which is how drags are mapped to the ground.
 inline const View UpgradeView{{-2.2f, 0, -3.6f}, 38, -108, 58, 34};
 
 /// How far that point can be dragged, as (x, z).
-inline const Rect UpgradeRange{{-20, -23}, {9, 10}};
+inline const Rect UpgradeRange{{-20, -23}, {5.5f, 9}};
 
 /// A good first shot for a level at the pump: the driver's side from the front, with the town behind.
 inline const View PumpView{{-0.2f, 1.35f, 0.1f}, 11, 116, 8.4f, 46};

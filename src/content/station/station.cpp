@@ -16,7 +16,7 @@ namespace Pellbrook::Content {
 namespace {
 
 /// Wide enough to reach round a building.
-constexpr float SparkleScale = 5;
+constexpr float SparkleScale = 6;
 
 ObjectRef addSky(Builder root) {
     const Builder sky = root.Child("Sky").With<Sky>({._zenith = Palette::Sky});
@@ -51,6 +51,7 @@ ObjectRef addSignSurface(Builder root) {
 StationParts BuildStation(Builder root) {
     const Builder station = root.Child("Station");
     Station::BuildSurroundings(station.Child("Surroundings"));
+    Station::BuildPets(station.Child("Pets"));
     return {
         .Light = station.Child("Sun").With<DirectionalLight>({._yawOffset = Layout::SunYaw}),
         .Sky = addSky(station),

@@ -16,6 +16,7 @@ std::vector<Ref<Day::StaffController>> BuildStaff(Builder root);
 std::vector<Ref<Day::AttractingCar>> BuildTraffic(Builder root);
 
 Ref<Day::MascotController> BuildMascot(Builder root);
+void BuildPets(Builder root);
 Ref<Day::DayCamera> BuildCameraRig(Builder root);
 
 } // namespace Pellbrook::Content::Station

@@ -21,6 +21,9 @@ inline constexpr float CrossingZ = 4.6f;
 /// The station's asphalt.
 inline const Engine::Rect Lot{{-23.4f, -28.5f}, {MainRoad.LeastX(), 13}};
 
+/// The middle of two parking bays.
+inline const Engine::Vec3 CarPark{1.6f, 0, -26.1f};
+
 /// The gaps in the main road's pavement, from z to z.
 inline const Engine::Vec2 Entrance{-23, -12.5f};
 inline const Engine::Vec2 Exit{8, 16.5f};

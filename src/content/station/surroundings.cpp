@@ -1,3 +1,4 @@
+#include "content/models/vehicles/vehicles.h"
 #include "content/palette.h"
 #include "content/station/layout.h"
 #include "content/station/models/forecourt.h"
@@ -6,11 +7,13 @@
 #include "content/station/models/town.h"
 #include "content/station/nozzle_in_use.h"
 #include "content/station/station_pieces.h"
+#include "content/station/streets.h"
 #include "engine/mesh/mesh_cache.h"
 
 namespace Pellbrook::Content::Station {
 namespace {
 
+constexpr Props::SceneryOptions CloseUp{.Detail = 1.5f};
 constexpr Props::SceneryOptions Near{.Detail = 0.7f};
 constexpr Props::SceneryOptions Middle{};
 constexpr Props::SceneryOptions Far{.CastsShadows = false};
@@ -40,7 +43,7 @@ void addPump(Builder root) {
 
 void BuildSurroundings(Builder root) {
     addPump(root);
-    addScenery(root, "Island", mainIsland, Near).At(Layout::CanopyCenter).Turned({0, Layout::Pump.Yaw, 0});
+    addScenery(root, "Island", mainIsland, CloseUp).At(Layout::CanopyCenter).Turned({0, Layout::Pump.Yaw, 0});
     addScenery(root, "Sign", PylonSign, Near).At(Layout::Sign.Position).Turned({0, Layout::Sign.Yaw, 0});
     addScenery(root, "Roadside", Roadside, Near);
     addScenery(root, "LotBorder", LotBorder, Middle);
@@ -52,6 +55,8 @@ void BuildSurroundings(Builder root) {
     addScenery(root, "UpperTown", UpperTown, Far);
     addScenery(root, "Countryside", Countryside, Far);
     addScenery(root, "Terrain", Terrain, Middle);
+    Vehicles::BuildDistantVehicle(root.Child("ParkedCar").At(Layout::CarPark + Vec3(1.25f, 0, 0)).Turned({0, 180, 0}),
+                                  CarSkinId::MediumRed);
 }
 
 } // namespace Pellbrook::Content::Station

@@ -242,10 +242,17 @@ Model DistantBlock(Vec3 size, Color walls) {
         .At({step.x * 0.7f - size.x / 2, step.y * 0.7f, size.z / 2 + 0.08f})
         .Repeated(windows.x, {step.x, 0, 0})
         .Repeated(windows.y, {0, step.y, 0});
+    face.Add(Panel({size.x, 0.18f}, Palette::White))
+        .At({0, step.y * 0.7f - 0.7f, size.z / 2 + 0.08f})
+        .Repeated(windows.y, {0, step.y, 0});
     Model block;
     block.Add(std::move(face)).Glowing(0.3f);
     block.Add(Box(size)).At({0, size.y / 2, 0}).Painted(walls);
     block.Add(Box({size.x + 0.5f, 0.5f, size.z + 0.5f})).At({0, size.y, 0}).Painted(Palette::Lighter(walls, 0.6f));
+    block.Add(FlatPolygon(RoundedRectangle({size.x - 0.5f, size.z - 0.5f}, 0)))
+        .At({0, size.y + 0.3f, 0})
+        .Painted(Palette::Darker(walls, 0.15f));
+    block.Add(Box({1.8f, 1, 1.6f})).At({size.x * 0.2f, size.y + 0.7f, 0}).Painted(Palette::White);
     return block;
 }
 

@@ -86,19 +86,19 @@ Model Kerb(float length) {
     return kerb;
 }
 
-Model TiledFloor(int columns, int rows, float tileSize) {
+Model TiledFloor(int columns, int rows, float tileSize, const TileColors& colors) {
     Model floor;
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
             floor.Add(slab(Vec2(tileSize - 0.06f), 0.1f))
                 .At({rowStart(columns, tileSize) + tileSize * static_cast<float>(column), GroundLevel::Tiles,
                      rowStart(rows, tileSize) + tileSize * static_cast<float>(row)})
-                .Painted((column + row) % 2 == 0 ? Palette::TileDark : Palette::TileLight);
+                .Painted((column + row) % 2 == 0 ? colors.Dark : colors.Light);
         }
     }
     floor.Add(slab(Vec2(columns, rows) * tileSize + 0.3f, 0.35f))
         .At({0, GroundLevel::Paint, 0})
-        .Painted(Color::Hex(0xFFFBF0));
+        .Painted(colors.Grout);
     return floor;
 }
 

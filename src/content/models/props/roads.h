@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/models/props/scenery.h"
+#include "content/palette.h"
 
 // Ground pieces, for `Scenery::Ground`. Areas are given as (x, z).
 
@@ -31,8 +32,14 @@ Model Pavement(float length, float width = 1.9f);
 /// A row of kerb stones along Z.
 Model Kerb(float length);
 
-/// A chequer of two-tone tiles on pale grout.
-Model TiledFloor(int columns, int rows, float tileSize);
+struct TileColors {
+    Color Light = Palette::TileLight;
+    Color Dark = Palette::TileDark;
+    Color Grout = Color::Hex(0xFFFBF0);
+};
+
+/// A chequer of two-tone tiles.
+Model TiledFloor(int columns, int rows, float tileSize, const TileColors& colors = {});
 
 /// A raised lawn inside a kerb; its top is at `GroundLevel::Pavement`.
 Model Lawn(Vec2 size);

@@ -44,20 +44,48 @@ void addStreets(Model& ground) {
     ground.Add(Road(2 * StreetReach, BackStreet.Width)).At({BackStreet.CenterX, 0, 0});
 }
 
-void addWorkshopApron(Model& ground) {
-    constexpr Vec2 Half{4.2f, 2.5f};
-    const Vec2 center(Layout::Workshop.Position.x - 0.4f, Layout::Workshop.Position.z);
-    ground.Add(Surface({center - Half + 0.16f, center + Half - 0.16f}, GroundLevel::Tiles, Color::Hex(0xC3CBE4), 0.4f));
-    ground.Add(Surface({center - Half, center + Half}, GroundLevel::Paint, Palette::Yellow, 0.55f));
+/// Concrete slabs between two rows of hazard stripes.
+Model workshopApron() {
+    constexpr Vec2i Slabs{4, 7};
+    constexpr float Slab = 1.2f;
+    constexpr float StripeWidth = 0.3f;
+    const Vec2 half = Vec2(Slabs) * Slab / 2.0f;
+    const Outline stripe{{0, 0}, {StripeWidth, 0.2f}, {StripeWidth, 0.5f}, {0, 0.3f}};
+    Model apron;
+    apron.Add(TiledFloor(Slabs.x, Slabs.y, Slab, {Color::Hex(0xCBD3EA), Color::Hex(0xC0C9E4), Color::Hex(0xDDE3F3)}));
+    apron.Add(FlatPolygon(stripe))
+        .At({half.x + 0.15f, GroundLevel::Tiles, -half.y})
+        .Repeated(2 * Slabs.y, {0, 0, Slab / 2})
+        .MirroredX()
+        .Painted(Palette::Navy);
+    apron.Add(Surface({{half.x + 0.15f, -half.y}, {half.x + 0.15f + StripeWidth, half.y}}, GroundLevel::Paint, Palette::Yellow))
+        .MirroredX();
+    return apron;
+}
+
+Model manholeCover() {
+    Model cover;
+    cover.Add(FlatPolygon(RoundedRectangle({0.5f, 0.07f}, 0))).At({0, GroundLevel::Tiles, -0.18f}).Repeated(3, {0, 0, 0.18f}).Painted(Palette::Lot);
+    cover.Add(FlatPolygon(Circle(0.45f, 14))).At({0, GroundLevel::Paint, 0}).Painted(Palette::Darker(Palette::Lot, 0.2f));
+    return cover;
+}
+
+/// What keeps the open asphalt from looking bare.
+void addLotMarkings(Model& ground) {
+    ground.Add(RoadArrow()).At({2.9f, 0, -14.2f}).Turned({0, -36, 0});
+    ground.Add(RoadArrow()).At({1.4f, 0, 6.6f}).Turned({0, 30, 0});
+    ground.Add(RoadArrow()).At({-2.6f, 0, -19.4f}).Turned({0, -115, 0});
+    ground.Add(ParkingBays(2, {2.5f, 4.2f})).At(Layout::CarPark);
+    ground.Add(workshopApron()).At(Layout::Workshop.ToWorld({0, 0, -0.7f})).Turned({0, Layout::Workshop.Yaw, 0});
+    for (const Vec2& place : {Vec2(-1.2f, -13), Vec2(-0.9f, 9.6f), Vec2(-8.4f, -17.8f), Vec2(-8.2f, 4.2f)}) {
+        ground.Add(manholeCover()).At({place.x, 0, place.y}).Turned({0, 40, 0});
+    }
 }
 
 void addLot(Model& ground) {
     const float kerbEnd = NearPavementX - PavementWidth / 2;
     ground.Add(TiledFloor(7, 9, 1.45f)).At({-1.2f, 0, -2.9f});
-    ground.Add(RoadArrow()).At({2.9f, 0, -14.2f}).Turned({0, -36, 0});
-    ground.Add(RoadArrow()).At({1.4f, 0, 6.6f}).Turned({0, 30, 0});
-    ground.Add(ParkingBays(2, {2.5f, 4.2f})).At({1.6f, 0, Lot.Min.y + 2.4f});
-    addWorkshopApron(ground);
+    addLotMarkings(ground);
     ground.Add(Kerb(Lot.Size().y)).At({Lot.Min.x, 0, Lot.Center().y});
     for (const float z : {Lot.Min.y, Lot.Max.y}) {
         const float end = z > 0 ? kerbEnd - 2.5f : kerbEnd;
@@ -71,6 +99,24 @@ void addLot(Model& ground) {
                           {kerbEnd - 2.5f, Lot.Max.y},
                           {Lot.Min.x, Lot.Max.y}};
     ground.Add(FlatPolygon(asphalt)).At({0, GroundLevel::Asphalt, 0}).Painted(Palette::Lot).Matt();
+}
+
+/// Lighter and darker patches on a loose grid, so that none overlaps another.
+void addMeadows(Model& ground) {
+    constexpr float Cell = 6;
+    constexpr int Columns = 11;
+    constexpr int Rows = 14;
+    for (int i = 0; i < Columns * Rows; ++i) {
+        const Vec2 cell(i % Columns - 5, i / Columns - 8);
+        const Vec2 center = (cell + Vec2(Scatter(i), Scatter(-i)) * 0.3f) * Cell;
+        if (!Lot.Contains(center) && std::abs(center.x - MainRoad.CenterX) > MainRoad.Width / 2) {
+            const Vec2 half = Vec2(0.9f, 1.3f) * (0.7f + 0.9f * Scatter(i * 3));
+            ground.Add(FlatPolygon(RoundedRectangle(2.0f * half, half.x * 0.98f, 4)))
+                .At({center.x, GroundLevel::Meadow, center.y})
+                .Painted(Color::Hex(i % 2 == 0 ? 0x9ADD66 : 0x85D05A))
+                .Matt();
+        }
+    }
 }
 
 /// The grass leaves out the lot and the main road, so that the middle of the screen is not painted twice.
@@ -90,6 +136,7 @@ Scenery Terrain() {
     Scenery terrain;
     addLot(terrain.Ground);
     addStreets(terrain.Ground);
+    addMeadows(terrain.Ground);
     addGrass(terrain.Ground);
     return terrain;
 }
@@ -100,8 +147,8 @@ Scenery Roadside() {
     roadside.Place(StreetLamp(), RightLamp, 0, Vec2(0.2f));
     roadside.Place(Bench(), {NearPavementX - 0.3f, Footway, -0.9f}, 90, {1.4f, 0.3f});
     roadside.Place(Planter(2.6f, Palette::Pink), {NearPavementX - 0.3f, Footway, 2}, 90, {2.4f, 0.6f});
-    roadside.Place(LitterBin(Palette::Teal), {NearPavementX - 0.3f, Footway, 5.9f}, 90, Vec2(0.3f));
-    roadside.Place(Hydrant(), {FarPavementX - 0.4f, Footway, -1.4f}, 90, Vec2(0.2f));
+    roadside.Place(LitterBin(Palette::Teal), {NearPavementX - 0.3f, Footway, -9.3f}, 90, Vec2(0.3f));
+    roadside.Place(Hydrant(), {FarPavementX - 0.5f, Footway, 7.4f}, 90, Vec2(0.2f));
     roadside.Place(StreetLamp(), {FarPavementX + 0.4f, Footway, -6}, 0, Vec2(0.2f));
     return roadside;
 }

@@ -76,7 +76,7 @@ Model FuelNozzle(Color grip) {
         .Painted(grip)
         .Glossy(0.6f);
     nozzle.Add(Tube(Spline({{0, 0.15f, 0.06f}, {0, 0.23f, 0.15f}, NozzleTip}, 3), 0.028f, 0.023f))
-        .Painted(Palette::Chrome)
+        .Painted(Palette::Steel)
         .Glossy(1);
     nozzle.Add(Tube(Spline({{0, 0.07f, 0.1f}, {0, 0, 0.15f}, {0, -0.12f, 0.13f}, {0, -0.14f, 0.04f}}, 2), 0.014f))
         .Painted(Palette::Ink)
@@ -99,7 +99,7 @@ Model HolsteredNozzle(Color grip) {
                     HoseOutlet};
     Model holstered;
     holstered.Add(FuelNozzle(grip)).At(HolsterPoint).Turned(HolsterEuler);
-    holstered.Add(Tube(Spline(hose, 4), HoseRadius)).Painted(Palette::Tyre).Glossy(0.4f);
+    holstered.Add(Tube(Spline(hose, 5), HoseRadius)).Painted(Palette::Tyre).Glossy(0.4f);
     return holstered;
 }
 

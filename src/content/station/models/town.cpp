@@ -65,7 +65,7 @@ Model cloud(int seed) {
 
 Scenery BackStreetHouses() {
     Scenery district;
-    district.Add(Terrace(10, 0), {BackHousesX, 0, -14}, 90);
+    district.Add(Terrace(12, 0), {BackHousesX, 0, -21.2f}, 90);
     return district;
 }
 
@@ -109,6 +109,11 @@ Scenery Park() {
     park.Ground.Add(FlowerPatch({2, 4}, 24, Palette::Pink)).At({19.4f, GroundLevel::Grass, 0});
     park.Ground.Add(Surface({{ParkEdge - 0.5f, Layout::CrossingZ - 0.8f}, {31, Layout::CrossingZ + 1}},
                             GroundLevel::Asphalt, Palette::Pavement));
+    park.Ground.Add(FlowerPatch({2, 3.5f}, 24, Palette::Yellow)).At({19, GroundLevel::Grass, -21});
+    park.Solid.Add(Bush(0.8f, Palette::LeafDark)).At({22.6f, 0, -13});
+    park.Solid.Add(FloweringBush(0.6f, Palette::White)).At({21.6f, 0, -12.7f});
+    park.Place(ParasolTable(Palette::Red), {24, 0, -22}, 30, Vec2(0.6f));
+    park.Place(ParasolTable(Palette::Blue), {23.5f, 0, 9.5f}, -20, Vec2(0.6f));
     addPond(park, {22, GroundLevel::Paint, -8});
     return park;
 }
