@@ -60,7 +60,8 @@ std::vector<Ref<Day::Equipment>> BuildEquipment(Builder root) {
     for (const Plan& plan : plans()) {
         const std::string name(EnumName(plan.Type));
         const Builder piece = addAt(root, name, {plan.Where.ToWorld({0, 0, plan.Front}), plan.Where.Yaw}).Inactive();
-        Props::ShowScenery(piece.Child("Model").At({0, 0, -plan.Front}), "Station/" + name, plan.Describe, {.Detail = plan.Detail});
+        Props::ShowScenery(piece.Child("Model").At({0, 0, -plan.Front}), "Station/" + name, plan.Describe,
+                           {.Detail = plan.Detail});
         if (plan.StandIn) {
             const Builder plot = addAt(root, name + "Plot", plan.Where);
             Props::ShowScenery(plot, "Station/" + name + "Plot", plan.StandIn);

@@ -73,10 +73,12 @@ TEST_F(StationTest, NothingStandsWhereTheLevelsNeedRoom) {
 TEST_F(StationTest, FlightsToTheLevelsAtThePumpMissTheCanopy) {
     const Bounds canopy = Root->FindDescendant("GasStation01")->GetInChildren<MeshRenderer>()->WorldBounds();
     for (const Layout::View& from : {Layout::HomeView, Layout::HomeViewForCustomer, Layout::UpgradeView}) {
-        for (const Vec3& to : {Layout::PumpView.Position(), Vec3(-8, 2.5f, 0.5f), Vec3(-5, 2, 0.5f), Vec3(-2, 1.2f, -1.2f)}) {
+        for (const Vec3& to :
+             {Layout::PumpView.Position(), Vec3(-8, 2.5f, 0.5f), Vec3(-5, 2, 0.5f), Vec3(-2, 1.2f, -1.2f)}) {
             for (int step = 0; step <= 500; ++step) {
                 const Vec3 point = Lerp(from.Position(), to, static_cast<float>(step) / 500);
-                ASSERT_FALSE(point.y > Layout::CanopyClearance - 0.2f && canopy.Contains(point)) << "on the way to x = " << to.x;
+                ASSERT_FALSE(point.y > Layout::CanopyClearance - 0.2f && canopy.Contains(point))
+                    << "on the way to x = " << to.x;
             }
         }
     }

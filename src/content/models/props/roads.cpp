@@ -96,9 +96,7 @@ Model TiledFloor(int columns, int rows, float tileSize, const TileColors& colors
                 .Painted((column + row) % 2 == 0 ? colors.Dark : colors.Light);
         }
     }
-    floor.Add(slab(Vec2(columns, rows) * tileSize + 0.3f, 0.35f))
-        .At({0, GroundLevel::Paint, 0})
-        .Painted(colors.Grout);
+    floor.Add(slab(Vec2(columns, rows) * tileSize + 0.3f, 0.35f)).At({0, GroundLevel::Paint, 0}).Painted(colors.Grout);
     return floor;
 }
 

@@ -58,15 +58,22 @@ Model workshopApron() {
         .Repeated(2 * Slabs.y, {0, 0, Slab / 2})
         .MirroredX()
         .Painted(Palette::Navy);
-    apron.Add(Surface({{half.x + 0.15f, -half.y}, {half.x + 0.15f + StripeWidth, half.y}}, GroundLevel::Paint, Palette::Yellow))
+    apron
+        .Add(Surface({{half.x + 0.15f, -half.y}, {half.x + 0.15f + StripeWidth, half.y}}, GroundLevel::Paint,
+                     Palette::Yellow))
         .MirroredX();
     return apron;
 }
 
 Model manholeCover() {
     Model cover;
-    cover.Add(FlatPolygon(RoundedRectangle({0.5f, 0.07f}, 0))).At({0, GroundLevel::Tiles, -0.18f}).Repeated(3, {0, 0, 0.18f}).Painted(Palette::Lot);
-    cover.Add(FlatPolygon(Circle(0.45f, 14))).At({0, GroundLevel::Paint, 0}).Painted(Palette::Darker(Palette::Lot, 0.2f));
+    cover.Add(FlatPolygon(RoundedRectangle({0.5f, 0.07f}, 0)))
+        .At({0, GroundLevel::Tiles, -0.18f})
+        .Repeated(3, {0, 0, 0.18f})
+        .Painted(Palette::Lot);
+    cover.Add(FlatPolygon(Circle(0.45f, 14)))
+        .At({0, GroundLevel::Paint, 0})
+        .Painted(Palette::Darker(Palette::Lot, 0.2f));
     return cover;
 }
 
