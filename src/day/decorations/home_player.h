@@ -10,12 +10,35 @@ namespace Pellbrook {
 class HomePlayer : public Component {
 public:
     enum class AnimationType {
-        Idle, Hungry1, Hungry2, Hungry3, Sleepy, Bored, LyingDown, Pushups, Sad, StandingUp1, StandingUp2, Stretching1,
-        Stretching2, Fanning, Confused, Swatting, Kneeling, Looking1, Looking2, Sweating, Waving, Boxing, JumpingJacks, WarmingUp
+        Idle,
+        Hungry1,
+        Hungry2,
+        Hungry3,
+        Sleepy,
+        Bored,
+        LyingDown,
+        Pushups,
+        Sad,
+        StandingUp1,
+        StandingUp2,
+        Stretching1,
+        Stretching2,
+        Fanning,
+        Confused,
+        Swatting,
+        Kneeling,
+        Looking1,
+        Looking2,
+        Sweating,
+        Waving,
+        Boxing,
+        JumpingJacks,
+        WarmingUp
     };
 
-    static constexpr std::array PartnerAnimationCandidates{AnimationType::Hungry1, AnimationType::Bored, AnimationType::Sleepy,
-        AnimationType::Sad, AnimationType::Stretching1, AnimationType::Boxing};
+    static constexpr std::array PartnerAnimationCandidates{AnimationType::Hungry1,     AnimationType::Bored,
+                                                           AnimationType::Sleepy,      AnimationType::Sad,
+                                                           AnimationType::Stretching1, AnimationType::Boxing};
 
     void PlayAnimation(AnimationType /*type*/) {}
     void PlayPartnerRandomAnimation() {}

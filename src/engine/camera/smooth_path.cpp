@@ -15,7 +15,7 @@ void SmoothPath::Place(ObjectRef object, float share) const {
     object->SetRotation(RotationAt(share));
 }
 
-const Path& SmoothPath::path() const {
+const MeasuredPath& SmoothPath::path() const {
     if (!_measured) {
         _measured.emplace(_waypoints, PathShape::Curved);
     }

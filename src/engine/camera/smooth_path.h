@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
-#include "engine/tween/path.h"
+#include "engine/tween/measured_path.h"
 
 #include <optional>
 
@@ -26,9 +26,9 @@ public:
     void Place(ObjectRef object, float share) const;
 
 private:
-    const Path& path() const;
+    const MeasuredPath& path() const;
 
-    mutable std::optional<Path> _measured;
+    mutable std::optional<MeasuredPath> _measured;
 };
 
 } // namespace Engine

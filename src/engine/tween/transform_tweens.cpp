@@ -59,7 +59,7 @@ Tween eulerTween(ObjectRef target, Access<Quat> access, Vec3 degrees, float seco
 
 struct PathWalker {
     ObjectRef Target;
-    Path Way;
+    MeasuredPath Way;
     PathOptions Options;
     int NextWaypoint = 0;
 
@@ -146,7 +146,7 @@ Tween Tween::Along(ObjectRef target, std::vector<Vec3> waypoints, float seconds,
         for (const Vec3& waypoint : waypoints) {
             points.push_back(isRelative ? target->Position() + waypoint : waypoint);
         }
-        return PathWalker{target, Path(std::move(points), options.Shape), options};
+        return PathWalker{target, MeasuredPath(std::move(points), options.Shape), options};
     };
     return Custom(target, seconds, start);
 }

@@ -4,7 +4,7 @@
 #include "engine/reactive/observable.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/curve.h"
-#include "engine/tween/path.h"
+#include "engine/tween/measured_path.h"
 
 namespace Engine {
 

@@ -12,10 +12,10 @@ enum class PathShape {
 };
 
 /// An open way through waypoints, measured by distance. Distances outside it stand for its ends.
-class Path {
+class MeasuredPath {
 public:
     /// Raises when there is no waypoint.
-    Path(std::vector<Vec3> waypoints, PathShape shape);
+    MeasuredPath(std::vector<Vec3> waypoints, PathShape shape);
 
     float Length() const { return _distances.back(); }
     int WaypointCount() const { return static_cast<int>(_waypoints.size()); }

@@ -1,4 +1,4 @@
-#include "engine/tween/path.h"
+#include "engine/tween/measured_path.h"
 
 #include "engine/base/error.h"
 #include "engine/math/scalar.h"
@@ -12,7 +12,7 @@ constexpr int StepsPerCurvedLeg = 20;
 
 } // namespace
 
-Path::Path(std::vector<Vec3> waypoints, PathShape shape)
+MeasuredPath::MeasuredPath(std::vector<Vec3> waypoints, PathShape shape)
     : _waypoints(std::move(waypoints)),
       _shape(shape),
       _stepsPerLeg(shape == PathShape::Curved ? StepsPerCurvedLeg : 1),
@@ -30,15 +30,15 @@ Path::Path(std::vector<Vec3> waypoints, PathShape shape)
     }
 }
 
-float Path::DistanceTo(int waypoint) const {
+float MeasuredPath::DistanceTo(int waypoint) const {
     return _distances.at(static_cast<std::size_t>(waypoint) * _stepsPerLeg);
 }
 
-Vec3 Path::PointAt(float distance) const {
+Vec3 MeasuredPath::PointAt(float distance) const {
     return distance < Length() && Length() > 0 ? pointOf(placeAt(distance)) : _waypoints.back();
 }
 
-Vec3 Path::DirectionAt(float distance) const {
+Vec3 MeasuredPath::DirectionAt(float distance) const {
     if (Length() == 0) {
         return Vec3(0);
     }
@@ -49,7 +49,7 @@ Vec3 Path::DirectionAt(float distance) const {
 }
 
 /// Never a place on a leg without length, which has no direction.
-Path::Place Path::placeAt(float distance) const {
+MeasuredPath::Place MeasuredPath::placeAt(float distance) const {
     const auto end = distance < Length() ? std::ranges::upper_bound(_distances, std::max(distance, 0.0f))
                                          : std::ranges::lower_bound(_distances, Length());
     const auto step = static_cast<std::size_t>(end - _distances.begin()) - 1;
@@ -57,14 +57,14 @@ Path::Place Path::placeAt(float distance) const {
     return {step / _stepsPerLeg, steps / static_cast<float>(_stepsPerLeg)};
 }
 
-Vec3 Path::pointOf(Place place) const {
+Vec3 MeasuredPath::pointOf(Place place) const {
     const auto [chord, leaving, arriving] = shapeOf(place.Leg);
     const float t = place.T;
     const float rest = 1 - t;
     return _waypoints[place.Leg] + chord * SmoothStep(0, 1, t) + (leaving * rest - arriving * t) * (t * rest);
 }
 
-Path::LegShape Path::shapeOf(std::size_t leg) const {
+MeasuredPath::LegShape MeasuredPath::shapeOf(std::size_t leg) const {
     const Vec3 from = _waypoints[leg];
     const Vec3 to = _waypoints[leg + 1];
     const Vec3 chord = to - from;

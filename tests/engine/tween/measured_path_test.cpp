@@ -1,4 +1,4 @@
-#include "engine/tween/path.h"
+#include "engine/tween/measured_path.h"
 
 #include "engine/base/error.h"
 
@@ -10,7 +10,7 @@ namespace {
 TEST(PathTest, IsTravelledAtAnEvenSpeedThroughEveryWaypoint) {
     const std::vector<Vec3> waypoints{{0, 0, 0}, {0, 0, 20}, {1, 0, 22}, {3, 0, 23}, {9, 0, 23}};
     for (const PathShape shape : {PathShape::Straight, PathShape::Curved}) {
-        const Path path(waypoints, shape);
+        const MeasuredPath path(waypoints, shape);
         for (int index = 0; index < path.WaypointCount(); ++index) {
             EXPECT_LT(glm::distance(path.PointAt(path.DistanceTo(index)), waypoints[index]), 1e-4f);
         }
@@ -28,15 +28,15 @@ TEST(PathTest, IsTravelledAtAnEvenSpeedThroughEveryWaypoint) {
 }
 
 TEST(PathTest, CopesWithRepeatedAndMissingWaypoints) {
-    const Path repeated({{0, 0, 0}, {0, 0, 0}, {0, 0, 2}, {0, 0, 2}}, PathShape::Curved);
+    const MeasuredPath repeated({{0, 0, 0}, {0, 0, 0}, {0, 0, 2}, {0, 0, 2}}, PathShape::Curved);
     EXPECT_FLOAT_EQ(repeated.Length(), 2);
     EXPECT_EQ(repeated.DirectionAt(0), Axis::Forward);
     EXPECT_EQ(repeated.DirectionAt(5), Axis::Forward);
 
-    const Path point({{1, 2, 3}}, PathShape::Straight);
+    const MeasuredPath point({{1, 2, 3}}, PathShape::Straight);
     EXPECT_EQ(point.PointAt(-1), Vec3(1, 2, 3));
     EXPECT_EQ(point.DirectionAt(0), Vec3(0));
-    EXPECT_THROW(Path({}, PathShape::Straight), Error);
+    EXPECT_THROW(MeasuredPath({}, PathShape::Straight), Error);
 }
 
 } // namespace
