@@ -22,7 +22,7 @@ enum class DrawMode {
     /// The texture's alpha is a distance field: 0.5 on the edge, more inside. `Tint` fills the shape grown by
     /// `Dilation`, and `Outline` reaches `OutlineWidth` beyond that. Both are in the field's units, together below 0.5.
     DistanceField,
-    /// Overlay only: everything drawn so far, blurred, times `Tint`, plus `Outline` times its own alpha.
+    /// Overlay only: everything drawn so far, blurred, times `Tint`, under a veil of the colour `Outline`.
     /// `Tint`'s alpha fades the whole effect in.
     Backdrop,
 };

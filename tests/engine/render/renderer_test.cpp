@@ -264,8 +264,8 @@ TEST_F(RendererTest, DistanceFieldsFillAndOutlineAndABackdropBlursAndTints) {
     EXPECT_THAT(SeenOnScreen({395, 100}), Looks(Green));
     EXPECT_THAT(SeenOnScreen({405, 100}), Looks(Red));
 
-    EXPECT_THAT(SeenOnScreen({700, 300}), Looks(Color{0.5f, 0, 0.5f}));
-    EXPECT_GT(SeenOnScreen({405, 300}).g, 0.1f);
+    EXPECT_THAT(SeenOnScreen({700, 300}), Looks(Color{0.25f, 0, 0.5f}));
+    EXPECT_GT(SeenOnScreen({405, 300}).g, 0.05f);
 }
 
 } // namespace

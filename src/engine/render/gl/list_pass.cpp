@@ -36,7 +36,7 @@ uniform sampler2D uPicture;
 out vec4 oColor;
 void main() {
 #if defined(BACKDROP)
-    oColor = vec4(texture(uPicture, vUv).rgb * vTint.rgb + vOutline.rgb * vTint.a, vTint.a);
+    oColor = vec4(texture(uPicture, vUv).rgb * vTint.rgb * (1.0 - vOutline.a) + vOutline.rgb * vTint.a, vTint.a);
 #elif defined(DISTANCE_FIELD)
     float field = texture(uPicture, vUv).a;
     float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 1e-4);
