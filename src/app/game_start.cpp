@@ -6,11 +6,10 @@
 #include "core/level/level_catalogue.h"
 #include "engine/scene/scene.h"
 #include "services/start_services.h"
+#include "services/startup/scene_names.h"
 
 namespace Pellbrook {
 namespace {
-
-constexpr const char* StartUpScene = "Loading";
 
 void prepare() {
     Content::RegisterCatalogue();
@@ -32,7 +31,7 @@ std::filesystem::path DefaultContentDirectory() {
 void StartGame() {
     Guarded([] {
         prepare();
-        loadFirstScene(StartUpScene);
+        loadFirstScene(SceneNames::StartUp);
     });
 }
 

@@ -3,6 +3,8 @@
 #include "content/levels/level_table.h"
 #include "content/models/people/people.h"
 #include "content/models/vehicles/vehicles.h"
+#include "content/scenes/loading_scene.h"
+#include "content/screens/sdk_dialogs.h"
 #include "content/ui/icons.h"
 
 namespace Pellbrook::Content {
@@ -10,6 +12,8 @@ namespace Pellbrook::Content {
 void RegisterCatalogue() {
     Icons::Register();
     Vehicles::RegisterVehicles();
+    RegisterLoadingScene();
+    RegisterSdkDialogs();
     RegisterLevels();
     People::RegisterCustomerSkins();
 }

@@ -13,6 +13,7 @@ struct Sheet {
     void (*Draw)(Studio& studio);
 };
 
+void DrawStartUp(Studio& studio);
 void DrawClips(Studio& studio);
 void DrawEffects(Studio& studio);
 void DrawIcons(Studio& studio);
@@ -24,6 +25,7 @@ void DrawUi(Studio& studio);
 
 // clang-format off
 inline constexpr std::array Sheets{
+    Sheet{"startup", DrawStartUp},
     Sheet{"clips", DrawClips},
     Sheet{"effects", DrawEffects},
     Sheet{"icons", DrawIcons},

@@ -3,10 +3,12 @@
 namespace Pellbrook::Content {
 
 // Each is defined beside its template.
+void AddDebugLevel();
 void AddSampleLevel();
 void AddComingLevel();
 
 void RegisterLevels() {
+    AddDebugLevel();
     AddSampleLevel();
     AddComingLevel();
 }

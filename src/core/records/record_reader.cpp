@@ -35,7 +35,9 @@ RecordValue RecordValue::Parse(std::string_view json, std::string path) {
     try {
         return {std::make_shared<Node>(nlohmann::json::parse(json)), path, ""};
     } catch (const nlohmann::json::exception& error) {
-        refuse(path, "", error.what());
+        // The message goes on to quote the file, which may hold the publisher's keys.
+        const std::string_view reason = error.what();
+        refuse(path, "", reason.substr(0, reason.find("; last read")));
     }
 }
 

@@ -2,32 +2,31 @@
 
 namespace Pellbrook {
 
-void MediationSettings::Read(SettingsReader& entry) {
-    entry.Field("sdkKey", sdkKey);
-    entry.Field("publisherCode", publisherCode);
-    entry.Field("rewardedAdsDisabled", rewardedAdsDisabled);
-    entry.Field("rewardedAdUnitIdAndroid", rewardedAdUnitIdAndroid);
-    entry.Field("rewardedAdUnitIdIos", rewardedAdUnitIdIos);
-    entry.Field("interstitialsDisabled", interstitialsDisabled);
-    entry.Field("interstitialAdUnitIdAndroid", interstitialAdUnitIdAndroid);
-    entry.Field("interstitialAdUnitIdIos", interstitialAdUnitIdIos);
-    entry.Field("interstitialTimer", interstitialTimer);
-    entry.Field("rvInterstitialTimer", rvInterstitialTimer);
-    entry.Field("interstitialStartTimer", interstitialStartTimer);
-    entry.Field("interstitialStartLevel", interstitialStartLevel);
-    entry.Field("bannersDisabled", bannersDisabled);
-    entry.Field("bannerAdUnitIdAndroid", bannerAdUnitIdAndroid);
-    entry.Field("bannerAdUnitIdIos", bannerAdUnitIdIos);
-    entry.Field("crossPromoAdUnitIdAndroid", crossPromoAdUnitIdAndroid);
-    entry.Field("crossPromoAdUnitIdIos", crossPromoAdUnitIdIos);
-    entry.Field("consentGeography", consentGeography);
-    entry.List("privacyLinks", [this](SettingsReader* item) {
-        if (item) {
-            PrivacyLink& added = privacyLinks.emplace_back();
-            item->Field("network", added.network);
-            item->Field("link", added.link);
-        }
-    });
+void MediationSettings::Read(RecordReader& entry) {
+    entry.Optional("sdkKey", sdkKey);
+    entry.Optional("publisherCode", publisherCode);
+    entry.Optional("rewardedAdsDisabled", rewardedAdsDisabled);
+    entry.Optional("rewardedAdUnitIdAndroid", rewardedAdUnitIdAndroid);
+    entry.Optional("rewardedAdUnitIdIos", rewardedAdUnitIdIos);
+    entry.Optional("interstitialsDisabled", interstitialsDisabled);
+    entry.Optional("interstitialAdUnitIdAndroid", interstitialAdUnitIdAndroid);
+    entry.Optional("interstitialAdUnitIdIos", interstitialAdUnitIdIos);
+    entry.Optional("interstitialTimer", interstitialTimer);
+    entry.Optional("rvInterstitialTimer", rvInterstitialTimer);
+    entry.Optional("interstitialStartTimer", interstitialStartTimer);
+    entry.Optional("interstitialStartLevel", interstitialStartLevel);
+    entry.Optional("bannersDisabled", bannersDisabled);
+    entry.Optional("bannerAdUnitIdAndroid", bannerAdUnitIdAndroid);
+    entry.Optional("bannerAdUnitIdIos", bannerAdUnitIdIos);
+    entry.Optional("crossPromoAdUnitIdAndroid", crossPromoAdUnitIdAndroid);
+    entry.Optional("crossPromoAdUnitIdIos", crossPromoAdUnitIdIos);
+    entry.Optional("consentGeography", consentGeography);
+    entry.Optional("privacyLinks", privacyLinks);
+}
+
+void MediationSettings::PrivacyLink::Read(RecordReader& entry) {
+    entry.Required("network", network);
+    entry.Required("link", link);
 }
 
 } // namespace Pellbrook

@@ -10,6 +10,8 @@ struct MediationSettings : IVexleySettingsInfo {
     struct PrivacyLink {
         std::string network;
         std::string link;
+
+        void Read(RecordReader& entry);
     };
 
     std::string sdkKey;
@@ -38,7 +40,7 @@ struct MediationSettings : IVexleySettingsInfo {
     Sdk::ConsentGeography consentGeography = Sdk::ConsentGeography::Unknown;
     std::vector<PrivacyLink> privacyLinks;
 
-    void Read(SettingsReader& entry) override;
+    void Read(RecordReader& entry) override;
 };
 
 } // namespace Pellbrook

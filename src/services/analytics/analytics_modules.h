@@ -7,7 +7,7 @@ namespace Pellbrook {
 struct AnalyticsSdkSettings : IVexleySettingsInfo {
     std::string privacyLink;
 
-    void Read(SettingsReader& entry) override { entry.Field("privacyLink", privacyLink); }
+    void Read(RecordReader& entry) override { entry.Optional("privacyLink", privacyLink); }
 };
 
 struct EventAnalyticsSettings : AnalyticsSdkSettings {};

@@ -6,19 +6,18 @@ namespace Pellbrook {
 namespace {
 
 /// The system would open a file or start a program for other kinds of address.
-void readLink(SettingsReader& entry, const std::string& name, std::string& link) {
-    entry.Field(name, link);
-    if (!link.empty() && !link.starts_with("https://") && !link.starts_with("http://")) {
-        entry.Refuse(name, "must be a web address");
-    }
+void readLink(RecordReader& entry, const std::string& name, std::string& link) {
+    entry.Optional(name, link);
+    entry.Check(link.empty() || link.starts_with("https://") || link.starts_with("http://"), name,
+                "must be a web address");
 }
 
 } // namespace
 
-void AppSettings::Read(SettingsReader& entry) {
-    entry.Field("identifier", identifier);
-    entry.Field("productName", productName);
-    entry.Field("installMode", installMode);
+void AppSettings::Read(RecordReader& entry) {
+    entry.Optional("identifier", identifier);
+    entry.Optional("productName", productName);
+    entry.Optional("installMode", installMode);
     readLink(entry, "storeLink", storeLink);
     readLink(entry, "websiteLink", websiteLink);
     readLink(entry, "twitterLink", twitterLink);

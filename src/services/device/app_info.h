@@ -18,7 +18,7 @@ struct AppSettings : IVexleySettingsInfo {
     std::string facebookLink;
     std::string youtubeLink;
 
-    void Read(SettingsReader& entry) override;
+    void Read(RecordReader& entry) override;
 };
 
 /// Who this application is, and where it and its publisher are found.

@@ -27,10 +27,10 @@ Sdk::AttributionLogLevel toAttributionLevel(DebugLogLevel level) {
 
 } // namespace
 
-void AttributionSettings::Read(SettingsReader& entry) {
-    entry.Field("iOSToken", iOSToken);
-    entry.Field("androidToken", androidToken);
-    entry.Field("privacyLink", privacyLink);
+void AttributionSettings::Read(RecordReader& entry) {
+    entry.Optional("iOSToken", iOSToken);
+    entry.Optional("androidToken", androidToken);
+    entry.Optional("privacyLink", privacyLink);
 }
 
 Task<> CorvaneAttributionSdk::Initialize(const VexleyCoreContext& context) {

@@ -9,7 +9,7 @@ struct AttributionSettings : IVexleySettingsInfo {
     std::string androidToken;
     std::string privacyLink;
 
-    void Read(SettingsReader& entry) override;
+    void Read(RecordReader& entry) override;
 };
 
 /// Starts the attribution SDK.

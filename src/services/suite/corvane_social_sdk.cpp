@@ -13,9 +13,9 @@ Sdk::Social& social() {
 
 } // namespace
 
-void SocialSdkSettings::Read(SettingsReader& entry) {
-    entry.Field("AppId", AppId);
-    entry.Field("privacyLink", privacyLink);
+void SocialSdkSettings::Read(RecordReader& entry) {
+    entry.Optional("AppId", AppId);
+    entry.Optional("privacyLink", privacyLink);
 }
 
 Task<> CorvaneSocialSdk::Initialize(const VexleyCoreContext& /*context*/) {

@@ -8,7 +8,7 @@ struct SocialSdkSettings : IVexleySettingsInfo {
     std::string AppId;
     std::string privacyLink;
 
-    void Read(SettingsReader& entry) override;
+    void Read(RecordReader& entry) override;
 };
 
 /// Starts the social SDK, and stops game time while one of its screens hides the game.

@@ -1,49 +1,15 @@
 #pragma once
 
-#include "engine/base/enum_names.h"
-
-#include <functional>
-#include <memory>
-#include <string>
+#include "core/records/record_reader.h"
 
 namespace Pellbrook {
 
-/// One object of the settings file. A field that it lacks keeps its value; one of the wrong type is refused.
-class SettingsReader {
-public:
-    virtual ~SettingsReader() = default;
-
-    virtual void Field(const std::string& name, std::string& value) = 0;
-    virtual void Field(const std::string& name, bool& value) = 0;
-    virtual void Field(const std::string& name, int& value) = 0;
-    virtual void Field(const std::string& name, float& value) = 0;
-
-    /// An enumerator, by its name.
-    template <class E>
-        requires std::is_enum_v<E>
-    void Field(const std::string& name, E& value) {
-        std::string text = Engine::EnumName(value);
-        Field(name, text);
-        const std::optional<E> parsed = Engine::ParseEnum<E>(text);
-        if (!parsed) {
-            Refuse(name, "is not one of the known names");
-        }
-        value = *parsed;
-    }
-
-    /// Calls `readItem` for each object of a list, with null for an empty slot. False when there is no such list.
-    virtual bool List(const std::string& name, const std::function<void(SettingsReader*)>& readItem) = 0;
-
-    /// Raises `ContentError` with the file, the field and the reason; never with the value, which may be a secret.
-    [[noreturn]] virtual void Refuse(const std::string& name, std::string_view reason) const = 0;
-};
-
-/// A settings record.
+/// A settings record. A field that its entry lacks keeps its default.
 class IVexleySettingsInfo {
 public:
     virtual ~IVexleySettingsInfo() = default;
 
-    virtual void Read(SettingsReader& entry) = 0;
+    virtual void Read(RecordReader& entry) = 0;
 };
 
 /// A module with an entry in the settings file.

@@ -4,10 +4,10 @@
 
 namespace Pellbrook {
 
-void VexleyDebugSettings::Read(SettingsReader& entry) {
-    entry.Field("debuggerEnabled", debuggerEnabled);
-    entry.Field("showDebuggerAtStartup", showDebuggerAtStartup);
-    entry.Field("debugLogLevel", debugLogLevel);
+void VexleyDebugSettings::Read(RecordReader& entry) {
+    entry.Optional("debuggerEnabled", debuggerEnabled);
+    entry.Optional("showDebuggerAtStartup", showDebuggerAtStartup);
+    entry.Optional("debugLogLevel", debugLogLevel);
 }
 
 void VexleyDebug::Log(std::string_view message, DebugLogLevel logLevel) {

@@ -11,7 +11,7 @@ struct VexleyDebugSettings : IVexleySettingsInfo {
     bool showDebuggerAtStartup = false;
     DebugLogLevel debugLogLevel = DebugLogLevel::None;
 
-    void Read(SettingsReader& entry) override;
+    void Read(RecordReader& entry) override;
 };
 
 /// The log of the publisher's suite.

@@ -51,21 +51,11 @@ T giveUp(std::string_view message) {
 
 } // namespace
 
-void RemoteConfigSettings::Read(SettingsReader& entry) {
-    Slots slots;
-    const bool isListed = entry.List("remoteValArray", [&](SettingsReader* item) {
-        auto& slot = slots.emplace_back();
-        if (item) {
-            slot.emplace();
-            item->Field("ExperimentVal", slot->ExperimentVal);
-            item->Field("AppVariableName", slot->AppVariableName);
-            item->Field("varType", slot->varType);
-            item->Field("defaultValue", slot->defaultValue);
-        }
-    });
-    if (isListed) {
-        remoteValArray = std::move(slots);
-    }
+void RemoteConfigValuesClass::Read(RecordReader& entry) {
+    entry.Optional("ExperimentVal", ExperimentVal);
+    entry.Required("AppVariableName", AppVariableName);
+    entry.Required("varType", varType);
+    entry.Required("defaultValue", defaultValue);
 }
 
 template <class T>

@@ -12,6 +12,8 @@ struct RemoteConfigValuesClass {
     std::string AppVariableName;
     myEnum varType = myEnum::Int_;
     std::string defaultValue;
+
+    void Read(RecordReader& entry);
 };
 
 struct RemoteConfigSettings : IVexleySettingsInfo {
@@ -20,7 +22,7 @@ struct RemoteConfigSettings : IVexleySettingsInfo {
 
     Slots remoteValArray = Slots(FreshSlotCount);
 
-    void Read(SettingsReader& entry) override;
+    void Read(RecordReader& entry) override { entry.Optional("remoteValArray", remoteValArray); }
 };
 
 /// The publisher's own tuning layer, from which the mediation module takes its pacing.

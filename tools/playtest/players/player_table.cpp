@@ -3,9 +3,11 @@
 namespace Pellbrook::Playtest {
 
 // Each is defined in a file of its own, beside this one.
+void AddSdkDialogPlayers(PlayerTable& table);
 void AddComingPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
+    AddSdkDialogPlayers(*this);
     AddComingPlayer(*this);
 }
 

@@ -1,0 +1,38 @@
+#include "engine/ui/button.h"
+#include "engine/ui/ui_queries.h"
+#include "playtest/finger.h"
+#include "playtest/players/player_table.h"
+#include "sdk/local/ad_card.h"
+#include "sdk/local/choice_dialog.h"
+
+namespace Pellbrook::Playtest {
+namespace {
+
+constexpr float ReadingSeconds = 0.6f;
+
+Task<> tapIfReachable(Ref<Button> button) {
+    if (const std::optional<Vec2> point = TapPoint(*button)) {
+        co_await Finger::Tap(*point);
+    }
+}
+
+/// Watches every ad to its end.
+Task<> playAdCard(Ref<Sdk::AdCard> card) {
+    co_await DelayUnscaled(ReadingSeconds);
+    co_await tapIfReachable(card->_collectButton);
+}
+
+/// Gives no consent and writes no review.
+Task<> playChoiceDialog(Ref<Sdk::ChoiceDialog> dialog) {
+    co_await DelayUnscaled(ReadingSeconds);
+    co_await tapIfReachable(dialog->_declineButton);
+}
+
+} // namespace
+
+void AddSdkDialogPlayers(PlayerTable& table) {
+    table.Add(playAdCard, Attention::Dialog);
+    table.Add(playChoiceDialog, Attention::Dialog);
+}
+
+} // namespace Pellbrook::Playtest
