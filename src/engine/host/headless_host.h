@@ -40,13 +40,15 @@ public:
     Bitmap Screenshot();
 
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
-    int RumbleCount() const { return _rumbleCount; }
+    /// The strength of every pulse so far.
+    const std::vector<float>& Rumbles() const { return _rumbles; }
+    int RumbleCount() const { return static_cast<int>(_rumbles.size()); }
 
     std::string SystemLocale() const override { return _settings.Locale; }
     WallTime WallClock() const override;
     std::string DeviceId() const override { return "headless"; }
     bool SupportsRumble() const override { return true; }
-    void Rumble(float /*strength*/, float /*seconds*/) override { ++_rumbleCount; }
+    void Rumble(float strength, float /*seconds*/) override { _rumbles.push_back(strength); }
     void OpenUrl(const std::string& url) override { _openedUrls.push_back(url); }
 
 private:
@@ -57,7 +59,7 @@ private:
     HeadlessSettings _settings;
     std::chrono::nanoseconds _elapsed{};
     std::vector<std::string> _openedUrls;
-    int _rumbleCount = 0;
+    std::vector<float> _rumbles;
     std::unique_ptr<Graphics> _graphics;
 };
 
