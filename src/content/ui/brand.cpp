@@ -47,7 +47,7 @@ UiBuilder Wash(UiBuilder rect, Color bottom, Color top) {
     const std::string name = "Wash " + NameOf({.Top = top, .Bottom = bottom});
     const SpriteFrame frame{.Size = Vec2(Side), .Overhang = Insets::All(2)};
     return rect.Shows(SharedSprite(name, frame, [=](Painter& painter) {
-        painter.Fill(Shape::Circle({0, 0}, Side), VerticalGradient(-Side / 2, bottom, Side / 2, top));
+        painter.Fill(FlatShape::Circle({0, 0}, Side), VerticalGradient(-Side / 2, bottom, Side / 2, top));
     }));
 }
 

@@ -49,9 +49,10 @@ void paintBalloon(Painter& painter) {
     constexpr float ShadowDrop = 9;
     const Vec2 half = BalloonSize / 2.0f;
     const float floor = TailHeight - half.y;
-    const Shape body = Shape::RoundedBox({{-half.x, floor}, half}, CornerRadius);
-    const Shape tail = Shape::Polygon({{-TailHalfWidth, floor + 10}, {0, 16 - half.y}, {TailHalfWidth, floor + 10}});
-    const Shape balloon = body.Melted(tail.Grown(6), 14);
+    const FlatShape body = FlatShape::RoundedBox({{-half.x, floor}, half}, CornerRadius);
+    const FlatShape tail =
+        FlatShape::Polygon({{-TailHalfWidth, floor + 10}, {0, 16 - half.y}, {TailHalfWidth, floor + 10}});
+    const FlatShape balloon = body.Melted(tail.Grown(6), 14);
     painter.Fill(balloon.Grown(BalloonRim).Moved({0, -ShadowDrop}), UiColors::Shadow, 4);
     painter.FillOutlined(balloon, VerticalGradient(-half.y, Color::Hex(0xDCE5FA), 0, Colors::White), BalloonRim,
                          UiColors::Ink);

@@ -9,31 +9,31 @@ namespace {
 constexpr Color GloveShade = Color::Hex(0xCBD4F2);
 constexpr float GloveRim = 7.5f;
 
-Shape glove() {
-    const Shape index = Shape::Capsule({-36, 136}, {-34, 10}, 28);
-    const Shape middle = Shape::Capsule({17, 44}, {15, -10}, 26);
-    const Shape ring = Shape::Capsule({64, 32}, {60, -20}, 25);
-    const Shape little = Shape::Capsule({106, 12}, {100, -34}, 23);
-    const Shape palm = Shape::RoundedBox({{-62, -122}, {123, 20}}, 68);
-    const Shape thumb = Shape::Capsule({-104, -6}, {-44, -76}, 27);
+FlatShape glove() {
+    const FlatShape index = FlatShape::Capsule({-36, 136}, {-34, 10}, 28);
+    const FlatShape middle = FlatShape::Capsule({17, 44}, {15, -10}, 26);
+    const FlatShape ring = FlatShape::Capsule({64, 32}, {60, -20}, 25);
+    const FlatShape little = FlatShape::Capsule({106, 12}, {100, -34}, 23);
+    const FlatShape palm = FlatShape::RoundedBox({{-62, -122}, {123, 20}}, 68);
+    const FlatShape thumb = FlatShape::Capsule({-104, -6}, {-44, -76}, 27);
     return (index | middle | ring | little).Melted(palm, 6).Melted(thumb, 10);
 }
 
-Shape creases() {
+FlatShape creases() {
     constexpr float Width = 3.5f;
-    return Shape::Capsule({-7, 56}, {-7, 14}, Width) | Shape::Capsule({42, 46}, {40, 6}, Width) |
-           Shape::Capsule({87, 28}, {83, -8}, Width) | Shape::Capsule({-64, -6}, {-61, -32}, Width);
+    return FlatShape::Capsule({-7, 56}, {-7, 14}, Width) | FlatShape::Capsule({42, 46}, {40, 6}, Width) |
+           FlatShape::Capsule({87, 28}, {83, -8}, Width) | FlatShape::Capsule({-64, -6}, {-61, -32}, Width);
 }
 
-Shape stitches() {
+FlatShape stitches() {
     constexpr float Width = 4.5f;
-    return Shape::Capsule({-4, -42}, {3, -78}, Width) | Shape::Capsule({31, -42}, {31, -80}, Width) |
-           Shape::Capsule({66, -46}, {59, -80}, Width);
+    return FlatShape::Capsule({-4, -42}, {3, -78}, Width) | FlatShape::Capsule({31, -42}, {31, -80}, Width) |
+           FlatShape::Capsule({66, -46}, {59, -80}, Width);
 }
 
 void paintHand(Painter& painter) {
-    const Shape hand = glove();
-    const Shape cuff = Shape::RoundedBox({{-42, -160}, {104, -110}}, 24);
+    const FlatShape hand = glove();
+    const FlatShape cuff = FlatShape::RoundedBox({{-42, -160}, {104, -110}}, 24);
     painter.Fill((hand | cuff).Grown(GloveRim).Moved({8, -14}), UiColors::Shadow, 10);
     painter.FillOutlined(hand, GloveShade, GloveRim, UiColors::Ink);
     painter.Fill(hand & hand.Moved({-11, 12}), Colors::White);
@@ -41,7 +41,7 @@ void paintHand(Painter& painter) {
     painter.Fill(creases(), UiColors::Ink);
     painter.FillOutlined(cuff, VerticalGradient(-160, Hues::Blue.Bottom, -110, Hues::Blue.Top), GloveRim,
                          UiColors::Ink);
-    painter.Fill(Shape::Capsule({-18, -124}, {44, -124}, 5), Colors::White.WithAlpha(0.55f));
+    painter.Fill(FlatShape::Capsule({-18, -124}, {44, -124}, 5), Colors::White.WithAlpha(0.55f));
 }
 
 } // namespace
@@ -55,9 +55,9 @@ SpritePtr Arrow(bool hasTwoHeads) {
     const SpriteFrame frame{
         .Size = {2 * End + 8, 128}, .Border = Insets::Symmetric(End, 0), .Overhang = Insets::All(10)};
     return SharedSprite(hasTwoHeads ? "TwoHeadedArrow" : "Arrow", frame, [hasTwoHeads](Painter& painter) {
-        const Shape head = Shape::Polygon({{30, 52}, {End - 8, 0}, {30, -52}}).Grown(10);
-        const Shape shaft = Shape::Capsule({hasTwoHeads ? 0 : -End + 24, 0}, {40, 0}, 24);
-        const Shape arrow = hasTwoHeads ? (shaft | head).Mirrored() : shaft | head;
+        const FlatShape head = FlatShape::Polygon({{30, 52}, {End - 8, 0}, {30, -52}}).Grown(10);
+        const FlatShape shaft = FlatShape::Capsule({hasTwoHeads ? 0 : -End + 24, 0}, {40, 0}, 24);
+        const FlatShape arrow = hasTwoHeads ? (shaft | head).Mirrored() : shaft | head;
         painter.FillOutlined(arrow, Hues::Orange.Bottom, 7, Hues::Orange.Rim);
         painter.Fill(arrow.Grown(-8), Hues::Orange.Top, 10);
     });
@@ -65,14 +65,14 @@ SpritePtr Arrow(bool hasTwoHeads) {
 
 SpritePtr TrailDot() {
     return SharedSprite("TrailDot", {.Size = Vec2(32), .Overhang = Insets::All(8)}, [](Painter& painter) {
-        painter.FillOutlined(Shape::Circle({0, 0}, 14), Hues::Orange.Top, RimWidth, Hues::Orange.Rim);
+        painter.FillOutlined(FlatShape::Circle({0, 0}, 14), Hues::Orange.Top, RimWidth, Hues::Orange.Rim);
     });
 }
 
 SpritePtr GoalRing() {
     return SharedSprite("GoalRing", {.Size = Vec2(160), .Overhang = Insets::All(8)}, [](Painter& painter) {
         for (const float middle : {45.0f, 135.0f, 225.0f, 315.0f}) {
-            const Shape dash = Shape::Band(71, 72, middle - 28, middle + 28).Grown(7);
+            const FlatShape dash = FlatShape::Band(71, 72, middle - 28, middle + 28).Grown(7);
             painter.FillOutlined(dash, Hues::Orange.Top, RimWidth, Hues::Orange.Rim);
         }
     });

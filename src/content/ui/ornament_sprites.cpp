@@ -11,12 +11,13 @@ void paintRibbon(Painter& painter, const Hue& hue) {
     constexpr float HalfHeight = 74;
     constexpr float HalfAngle = 9.8f;
     const auto arch = [](float inner, float outer, float halfAngle) {
-        return Shape::Band(RibbonArchRadius + inner, RibbonArchRadius + outer, 90 - halfAngle, 90 + halfAngle)
+        return FlatShape::Band(RibbonArchRadius + inner, RibbonArchRadius + outer, 90 - halfAngle, 90 + halfAngle)
             .Moved({0, -RibbonArchRadius});
     };
-    const Shape ends = Shape::Polygon({{335, 0}, {500, -24}, {456, -86}, {484, -158}, {322, -136}}).Grown(3).Mirrored();
-    const Shape folds = Shape::Polygon({{320, -96}, {376, -106}, {320, -138}}).Mirrored();
-    const Shape band = arch(-HalfHeight, HalfHeight, HalfAngle).Grown(4);
+    const FlatShape ends =
+        FlatShape::Polygon({{335, 0}, {500, -24}, {456, -86}, {484, -158}, {322, -136}}).Grown(3).Mirrored();
+    const FlatShape folds = FlatShape::Polygon({{320, -96}, {376, -106}, {320, -138}}).Mirrored();
+    const FlatShape band = arch(-HalfHeight, HalfHeight, HalfAngle).Grown(4);
 
     painter.Fill((ends | band).Grown(Rim).Moved({0, -11}), UiColors::Shadow, 3);
     painter.FillOutlined(ends, VerticalGradient(-160, hue.Lip, 0, Lerp(hue.Lip, hue.Bottom, 0.5f)), Rim, hue.Rim);
@@ -33,16 +34,17 @@ void paintSwitch(Painter& painter, const Rect& area, bool isOn) {
     const float radius = area.Size().y / 2;
     const Hue hue =
         isOn ? Hues::Green : Hue{Color::Hex(0x8C98C6), UiColors::SoftInk, Color::Hex(0x4A5588), UiColors::Ink};
-    const Shape groove = Shape::RoundedBox(area, radius);
+    const FlatShape groove = FlatShape::RoundedBox(area, radius);
     painter.FillOutlined(groove, hue.Lip, RimWidth, hue.Rim);
     painter.Fill(groove & groove.Moved({0, -10}), VerticalGradient(-radius, hue.Top, radius, hue.Bottom));
 
     const Vec2 knob(isOn ? area.Max.x - radius : area.Min.x + radius, 0);
-    const Shape mark = isOn ? Shape::Capsule({-18, -2}, {-6, -15}, 6) | Shape::Capsule({-6, -15}, {18, 12}, 6)
-                            : Shape::Circle({0, -2}, 15).Stroked(10);
+    const FlatShape mark =
+        isOn ? FlatShape::Capsule({-18, -2}, {-6, -15}, 6) | FlatShape::Capsule({-6, -15}, {18, 12}, 6)
+             : FlatShape::Circle({0, -2}, 15).Stroked(10);
     painter.Fill(mark.Moved(-knob), Colors::White.WithAlpha(isOn ? 1 : 0.6f));
-    painter.FillOutlined(Shape::Circle(knob, radius + 3), UiColors::PaperLip, RimWidth, hue.Rim);
-    painter.Fill(Shape::Ellipse(knob + Vec2(0, 4), {radius + 1, radius - 1}), Colors::White);
+    painter.FillOutlined(FlatShape::Circle(knob, radius + 3), UiColors::PaperLip, RimWidth, hue.Rim);
+    painter.Fill(FlatShape::Ellipse(knob + Vec2(0, 4), {radius + 1, radius - 1}), Colors::White);
 }
 
 } // namespace
@@ -62,28 +64,28 @@ SpritePtr SunRays() {
         return Colors::White.WithAlpha(strength * SmoothStep(Radius, 0, distance));
     };
     return SharedSprite("SunRays", {.Size = Vec2(2 * Radius)},
-                        [rays](Painter& painter) { painter.Fill(Shape::Circle({0, 0}, Radius), rays); });
+                        [rays](Painter& painter) { painter.Fill(FlatShape::Circle({0, 0}, Radius), rays); });
 }
 
 SpritePtr Glow() {
     return SharedSprite("Glow", {.Size = Vec2(128)},
-                        [](Painter& painter) { painter.Fill(Shape::Circle({0, 0}, 32), Colors::White, 62); });
+                        [](Painter& painter) { painter.Fill(FlatShape::Circle({0, 0}, 32), Colors::White, 62); });
 }
 
 SpritePtr AdBadge(const Hue& hue) {
     const SpriteFrame frame{.Size = {124, 94}, .Overhang = Insets::All(8)};
     return SharedSprite("AdBadge " + NameOf(hue), frame, [=](Painter& painter) {
-        const Shape screen = Shape::RoundedBox(Centered(frame.Size), 24);
+        const FlatShape screen = FlatShape::RoundedBox(Centered(frame.Size), 24);
         painter.FillOutlined(screen, UiColors::PaperLip, 6.5f, hue.Rim);
         painter.Fill(screen & screen.Moved({0, 7}), Colors::White);
-        painter.Fill(Shape::Polygon({{-13, 23}, {22, 3}, {-13, -17}}).Grown(5),
+        painter.Fill(FlatShape::Polygon({{-13, 23}, {22, 3}, {-13, -17}}).Grown(5),
                      VerticalGradient(-20, hue.Lip, 20, hue.Bottom));
     });
 }
 
 SpritePtr Spinner() {
     return SharedSprite("Spinner", {.Size = Vec2(96), .Overhang = Insets::All(8)}, [](Painter& painter) {
-        painter.FillOutlined(Shape::Band(37, 38, 0, 270).Grown(9), Colors::White, RimWidth, UiColors::Ink);
+        painter.FillOutlined(FlatShape::Band(37, 38, 0, 270).Grown(9), Colors::White, RimWidth, UiColors::Ink);
     });
 }
 
@@ -95,7 +97,8 @@ SpritePtr Switch(bool isOn) {
 
 SpritePtr Cross(const Hue& hue) {
     return SharedSprite("Cross " + NameOf(hue), {.Size = Vec2(96)}, [hue](Painter& painter) {
-        const Shape cross = Shape::Capsule({-23, -23}, {23, 23}, 11) | Shape::Capsule({-23, 23}, {23, -23}, 11);
+        const FlatShape cross =
+            FlatShape::Capsule({-23, -23}, {23, 23}, 11) | FlatShape::Capsule({-23, 23}, {23, -23}, 11);
         painter.Fill(cross.Grown(7).Moved({0, -4}), hue.Rim);
         painter.FillOutlined(cross, Colors::White, 7, hue.Rim);
     });

@@ -17,11 +17,11 @@ Painter::Painter(const Rect& area, float pixelsPerUnit)
       _picture(glm::max(Vec2i(glm::round(area.Size() * pixelsPerUnit)), 1)),
       _pixelSize(area.Size() / Vec2(_picture.Size())) {}
 
-void Painter::Fill(const Shape& shape, Color color, float blur) {
+void Painter::Fill(const FlatShape& shape, Color color, float blur) {
     Fill(shape, [color](Vec2) { return color; }, blur);
 }
 
-void Painter::Fill(const Shape& shape, const Paint& paint, float blur) {
+void Painter::Fill(const FlatShape& shape, const Paint& paint, float blur) {
     const float halfEdge = 0.65f * _pixelSize.x + blur / 2;
     const auto centerOf = [this](int x, int y) { return _origin + (Vec2(x, y) + 0.5f) * _pixelSize; };
     const int width = _picture.Width();
@@ -42,12 +42,12 @@ void Painter::Fill(const Shape& shape, const Paint& paint, float blur) {
     }
 }
 
-void Painter::FillOutlined(const Shape& shape, const Paint& paint, float rimWidth, Color rim) {
+void Painter::FillOutlined(const FlatShape& shape, const Paint& paint, float rimWidth, Color rim) {
     Fill(shape.Grown(rimWidth), rim);
     Fill(shape, paint);
 }
 
-void Painter::FillOutlined(const Shape& shape, Color color, float rimWidth, Color rim) {
+void Painter::FillOutlined(const FlatShape& shape, Color color, float rimWidth, Color rim) {
     Fill(shape.Grown(rimWidth), rim);
     Fill(shape, color);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/bitmap.h"
-#include "engine/ui/shape.h"
+#include "engine/ui/flat_shape.h"
 
 #include <functional>
 
@@ -23,12 +23,12 @@ public:
     explicit Painter(const Rect& area, float pixelsPerUnit = 1);
 
     /// `blur` is the width over which the edge fades out.
-    void Fill(const Shape& shape, Color color, float blur = 0);
-    void Fill(const Shape& shape, const Paint& paint, float blur = 0);
+    void Fill(const FlatShape& shape, Color color, float blur = 0);
+    void Fill(const FlatShape& shape, const Paint& paint, float blur = 0);
 
     /// Fills the shape on top of a rim of the given width.
-    void FillOutlined(const Shape& shape, const Paint& paint, float rimWidth, Color rim);
-    void FillOutlined(const Shape& shape, Color color, float rimWidth, Color rim);
+    void FillOutlined(const FlatShape& shape, const Paint& paint, float rimWidth, Color rim);
+    void FillOutlined(const FlatShape& shape, Color color, float rimWidth, Color rim);
 
     Bitmap Finish() && { return std::move(_picture); }
 
