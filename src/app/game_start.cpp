@@ -4,6 +4,7 @@
 #include "content/catalogue.h"
 #include "content/scenes/level_debug_scene.h"
 #include "core/level/level_catalogue.h"
+#include "day/screens/auto_initializer.h"
 #include "engine/scene/scene.h"
 #include "services/start_services.h"
 #include "services/startup/scene_names.h"
@@ -19,6 +20,7 @@ void prepare() {
 
 void loadFirstScene(const std::string& name) {
     Scene::LoadNow(name);
+    AutoInitializer::OnLoad();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "content/models/people/people.h"
 #include "content/models/vehicles/vehicles.h"
 #include "content/scenes/loading_scene.h"
+#include "content/screens/screens.h"
 #include "content/screens/sdk_dialogs.h"
 #include "content/ui/icons.h"
 
@@ -14,6 +15,7 @@ void RegisterCatalogue() {
     Vehicles::RegisterVehicles();
     RegisterLoadingScene();
     RegisterSdkDialogs();
+    RegisterScreens();
     RegisterLevels();
     People::RegisterCustomerSkins();
 }

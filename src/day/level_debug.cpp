@@ -2,11 +2,14 @@
 
 #include "core/level/evaluation.h"
 #include "core/level/global_object_manager.h"
+#include "day/screens/ui_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 
 namespace Pellbrook {
 namespace {
+
+constexpr int TrialCoins = 100;
 
 // What the level handed on would outlive the scene, and stand in the way of the next round.
 void reloadScene() {
@@ -21,6 +24,7 @@ void LevelDebug::OnCreate() {
 }
 
 void LevelDebug::OnFirstFrame() {
+    UIManager::GetInGameBuilder().SetDay(1).Show();
     Evaluation::DayStart();
     _levelController->Begin();
 }
@@ -54,12 +58,13 @@ void LevelDebug::proceedInternally() {
 }
 
 Task<> LevelDebug::showResultAsync() {
-    co_await Delay(2);
+    UIManager::GetUIConfetti()->PlayBig();
+    co_await UIManager::UICompleteCommonController()->ShowAsync("Good Service", TrialCoins);
     reloadScene();
 }
 
 Task<> LevelDebug::showFailureAsync() {
-    co_await Delay(2);
+    co_await UIManager::UILevelFailedController()->ShowAsync();
     reloadScene();
 }
 

@@ -4,9 +4,9 @@
 
 namespace Pellbrook {
 
-/// Gives one selection pulse for each click of the button on its object, if there is one.
+/// Gives a pulse at every click of the button on its object, if there is one.
 class UIHapticButton : public Component {
-protected:
+private:
     void OnFirstFrame() override;
 };
 

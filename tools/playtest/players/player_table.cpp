@@ -3,10 +3,12 @@
 namespace Pellbrook::Playtest {
 
 // Each is defined in a file of its own, beside this one.
+void AddScreenPlayers(PlayerTable& table);
 void AddSdkDialogPlayers(PlayerTable& table);
 void AddComingPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
+    AddScreenPlayers(*this);
     AddSdkDialogPlayers(*this);
     AddComingPlayer(*this);
 }
