@@ -45,13 +45,13 @@ Vec2 onDial(float angle, float radius) {
     return Vec2(-std::sin(glm::radians(angle)), std::cos(glm::radians(angle))) * radius;
 }
 
-Shape arc(float innerRadius, float outerRadius, float right, float left) {
-    return Shape::Band(innerRadius, outerRadius, 90 + right, 90 + left).Moved(-DialCenter);
+FlatShape arc(float innerRadius, float outerRadius, float right, float left) {
+    return FlatShape::Band(innerRadius, outerRadius, 90 + right, 90 + left).Moved(-DialCenter);
 }
 
 void paintHousing(Painter& painter) {
-    const Shape fan = arc(0, OuterRadius, -EdgeAngle, EdgeAngle);
-    const Shape frame = fan.Grown(FrameWidth);
+    const FlatShape fan = arc(0, OuterRadius, -EdgeAngle, EdgeAngle);
+    const FlatShape frame = fan.Grown(FrameWidth);
     painter.Fill(frame.Grown(RimWidth).Moved({0, -LipHeight - 12}), UiColors::Shadow, 4);
     painter.FillOutlined(frame | frame.Moved({0, -LipHeight}), UiColors::PaperLip, RimWidth, UiColors::Ink);
     painter.Fill(frame, Colors::White);
@@ -64,8 +64,8 @@ void paintScale(Painter& painter) {
     for (int tick = -TicksEachSide; tick <= TicksEachSide; ++tick) {
         const float angle = Gauge::LimitAngle * static_cast<float>(tick) / TicksEachSide;
         const bool isLong = tick % 2 == 0;
-        const Shape mark =
-            Shape::Capsule(onDial(angle, InnerRadius - 42), onDial(angle, InnerRadius - (isLong ? 76 : 56)), 4);
+        const FlatShape mark =
+            FlatShape::Capsule(onDial(angle, InnerRadius - 42), onDial(angle, InnerRadius - (isLong ? 76 : 56)), 4);
         painter.Fill(mark.Moved(-DialCenter), Color::Hex(0xBFD4FF, isLong ? 1 : 0.6f));
     }
 }
@@ -95,19 +95,19 @@ SpritePtr needleSprite() {
     return SharedSprite(
         "MultiplierNeedle", {.Size = {60, NeedleLength}, .Overhang = Insets::All(16)}, [](Painter& painter) {
             constexpr float Half = NeedleLength / 2;
-            const Shape needle = Shape::Polygon({{-20, -Half}, {20, -Half}, {1, Half}, {-1, Half}}).Grown(6);
+            const FlatShape needle = FlatShape::Polygon({{-20, -Half}, {20, -Half}, {1, Half}, {-1, Half}}).Grown(6);
             painter.FillOutlined(needle, Colors::White, 7, UiColors::Ink);
-            painter.Fill(needle & Shape::RoundedBox({{0, -Half}, {40, Half + 10}}, 0), Color::Hex(0xD9E1F7));
+            painter.Fill(needle & FlatShape::RoundedBox({{0, -Half}, {40, Half + 10}}, 0), Color::Hex(0xD9E1F7));
         });
 }
 
 SpritePtr hubSprite() {
     return SharedSprite("MultiplierHub", {.Size = Vec2(170)}, [](Painter& painter) {
-        painter.Fill(Shape::Circle({0, -10}, 70), UiColors::Shadow, 4);
-        painter.FillOutlined(Shape::Circle({0, 0}, 64), UiColors::PaperLip, 7, UiColors::Ink);
-        painter.Fill(Shape::Ellipse({0, 4}, {62, 59}), Colors::White);
-        painter.Fill(Shape::Circle({0, 3}, 32), VerticalGradient(-30, Hues::Red.Bottom, 35, Hues::Red.Top));
-        painter.Fill(Shape::Circle({-10, 15}, 7), Colors::White.WithAlpha(0.7f));
+        painter.Fill(FlatShape::Circle({0, -10}, 70), UiColors::Shadow, 4);
+        painter.FillOutlined(FlatShape::Circle({0, 0}, 64), UiColors::PaperLip, 7, UiColors::Ink);
+        painter.Fill(FlatShape::Ellipse({0, 4}, {62, 59}), Colors::White);
+        painter.Fill(FlatShape::Circle({0, 3}, 32), VerticalGradient(-30, Hues::Red.Bottom, 35, Hues::Red.Top));
+        painter.Fill(FlatShape::Circle({-10, 15}, 7), Colors::White.WithAlpha(0.7f));
     });
 }
 

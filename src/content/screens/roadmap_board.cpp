@@ -36,7 +36,7 @@ Vec2 bendCenterAfter(int straight) {
 /// Bulges to the right of its middle.
 SpritePtr bendSprite() {
     return SharedSprite("RoadmapBend", {.Size = Vec2(320)}, [](Painter& painter) {
-        const auto band = [](float half) { return Shape::Band(BendRadius - half, BendRadius + half, -91, 91); };
+        const auto band = [](float half) { return FlatShape::Band(BendRadius - half, BendRadius + half, -91, 91); };
         painter.Fill(band(RoadHalfWidth + KerbWidth), Kerb);
         painter.Fill(band(RoadHalfWidth).Melted(band(RoadHalfWidth).Moved({-2, 0}), 0.01f), Asphalt);
     });
@@ -46,11 +46,11 @@ SpritePtr treeSprite(bool isInBloom) {
     return SharedSprite(isInBloom ? "RoadmapBlossom" : "RoadmapTree", {.Size = Vec2(96)}, [=](Painter& painter) {
         const Color leaves = Color::Hex(isInBloom ? 0xFF86AC : 0x35A856);
         const Color lit = Color::Hex(isInBloom ? 0xFFC4DA : 0x6FD25A);
-        const Shape crown = Shape::Circle({0, 20}, 23) | Shape::Circle({17, 2}, 19).Mirrored();
-        painter.Fill(Shape::Ellipse({3, -35}, {28, 8}), Hues::Green.Lip.WithAlpha(0.45f));
-        painter.Fill(Shape::Capsule({0, -31}, {0, 0}, 6), Color::Hex(0xA66C48));
+        const FlatShape crown = FlatShape::Circle({0, 20}, 23) | FlatShape::Circle({17, 2}, 19).Mirrored();
+        painter.Fill(FlatShape::Ellipse({3, -35}, {28, 8}), Hues::Green.Lip.WithAlpha(0.45f));
+        painter.Fill(FlatShape::Capsule({0, -31}, {0, 0}, 6), Color::Hex(0xA66C48));
         painter.Fill(crown, VerticalGradient(-16, leaves, 40, lit));
-        painter.Fill(Shape::Ellipse({-8, 29}, {8, 5}), Colors::White.WithAlpha(0.4f));
+        painter.Fill(FlatShape::Ellipse({-8, 29}, {8, 5}), Colors::White.WithAlpha(0.4f));
     });
 }
 

@@ -62,11 +62,12 @@ TimelinePtr advanceTimeline() {
 SpritePtr nodeSprite(bool isDone) {
     return SharedSprite(isDone ? "RoadmapDone" : "RoadmapNode", {.Size = Vec2(160)}, [isDone](Painter& painter) {
         const Hue hue = isDone ? Hues::Orange : Hue{Colors::White, UiColors::Paper, UiColors::PaperLip, UiColors::Ink};
-        const Shape face = Shape::Circle({0, 0}, NodeRadius);
+        const FlatShape face = FlatShape::Circle({0, 0}, NodeRadius);
         painter.FillOutlined(face | face.Moved({0, -10}), hue.Lip, RimWidth, hue.Rim);
         painter.Fill(face, VerticalGradient(-NodeRadius, hue.Bottom, NodeRadius, hue.Top));
         if (isDone) {
-            const Shape tick = Shape::Capsule({-26, 0}, {-8, -19}, 10) | Shape::Capsule({-8, -19}, {27, 20}, 10);
+            const FlatShape tick =
+                FlatShape::Capsule({-26, 0}, {-8, -19}, 10) | FlatShape::Capsule({-8, -19}, {27, 20}, 10);
             painter.FillOutlined(tick, Colors::White, RimWidth, hue.Rim);
         }
     });
@@ -74,15 +75,16 @@ SpritePtr nodeSprite(bool isDone) {
 
 SpritePtr haloSprite() {
     return SharedSprite("RoadmapHalo", {.Size = Vec2(190)}, [](Painter& painter) {
-        painter.FillOutlined(Shape::Circle({0, -4}, NodeRadius + 17).Stroked(13), Hues::Red.Bottom, 4, Colors::White);
+        painter.FillOutlined(FlatShape::Circle({0, -4}, NodeRadius + 17).Stroked(13), Hues::Red.Bottom, 4,
+                             Colors::White);
     });
 }
 
 /// A map pin, whose tip is the middle of its bottom edge.
 SpritePtr pinSprite() {
     return SharedSprite("RoadmapPin", {.Size = {150, 180}, .Overhang = Insets::All(10)}, [](Painter& painter) {
-        const Shape head = Shape::Circle({0, 16}, 72);
-        const Shape pin = head.Melted(Shape::Polygon({{-36, -36}, {36, -36}, {0, -86}}).Grown(3), 10);
+        const FlatShape head = FlatShape::Circle({0, 16}, 72);
+        const FlatShape pin = head.Melted(FlatShape::Polygon({{-36, -36}, {36, -36}, {0, -86}}).Grown(3), 10);
         painter.FillOutlined(pin, VerticalGradient(-80, Hues::Red.Bottom, 80, Hues::Red.Top), RimWidth, Hues::Red.Rim);
         painter.Fill(head.Grown(-11), Color::Hex(0xFFF5E2));
     });

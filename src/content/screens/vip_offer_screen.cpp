@@ -10,7 +10,7 @@ namespace {
 /// Dark at the top and the bottom, and clear in the middle, where the VIP waits.
 SpritePtr spotlightVeil() {
     return SharedSprite("SpotlightVeil", {.Size = {8, 256}}, [](Painter& painter) {
-        painter.Fill(Shape::Circle({0, 0}, 200), [](Vec2 point) {
+        painter.Fill(FlatShape::Circle({0, 0}, 200), [](Vec2 point) {
             return UiColors::Dusk.WithAlpha(0.85f * SmoothStep(14, 100, std::abs(point.y - 14)));
         });
     });

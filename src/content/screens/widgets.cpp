@@ -43,8 +43,8 @@ ClipPtr burstClip() {
 
 SpritePtr twinkleSprite() {
     return SharedSprite("Twinkle", {.Size = Vec2(64)}, [](Painter& painter) {
-        const Shape ray = Shape::Polygon({{0, 30}, {5, 0}, {0, -30}, {-5, 0}});
-        painter.Fill(Shape::Circle({0, 0}, 13), Colors::White.WithAlpha(0.5f), 24);
+        const FlatShape ray = FlatShape::Polygon({{0, 30}, {5, 0}, {0, -30}, {-5, 0}});
+        painter.Fill(FlatShape::Circle({0, 0}, 13), Colors::White.WithAlpha(0.5f), 24);
         painter.Fill(ray.Melted(ray.Turned(90), 8), Colors::White);
     });
 }
