@@ -20,7 +20,7 @@ void DescribeLevelFailedScreen(Builder root) {
     const UiBuilder slot = PopsIn(screen.Child("RetrySlot").Place({0, -500}, ButtonSizes::Wide), 0.35f);
     const UiBuilder retry =
         GlossyButton(Pulses(slot.Child("Retry"), 0.04f), {.LabelKey = "FAILED_RETRY", .Icon = Icons::Get(Icon::Retry)});
-    root.Add<UILevelFailedController>({._retryButton = retry.With<UIHapticButton>()});
+    root.Add<UILevelFailedController>({._retryButton = retry});
 }
 
 } // namespace Pellbrook::Content

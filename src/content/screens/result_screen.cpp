@@ -54,7 +54,7 @@ LabelledButton addClaimButton(UiBuilder screen) {
     const TextStyle style = TextStyles::Rimmed.Sized(57).OnOneLine();
     button.Child("Coin").Place({0, -2}, Vec2(62)).ShowsIcon(Icons::Get(Icon::Coin));
     const UiBuilder amount = button.Child("Amount").Place({0, 0}, {300, 120}).Says("", style);
-    return {button.With<Row>({._gap = 18}).With<UIHapticButton>(), amount};
+    return {button.With<Row>({._gap = 18}), amount};
 }
 
 } // namespace

@@ -128,8 +128,7 @@ void DescribeRoadmapScreen(Builder root) {
         board.Add<PlayableDirectorPlayer>({._director = board.Add<TimelineDirector>({._timeline = advanceTimeline()})});
 
     const UiBuilder slot = PopsIn(screen.Child("NextSlot").Place({0, -785}, {520, 180}), 0.25f);
-    roadmap._nextButton =
-        GlossyButton(Pulses(slot.Child("RoadmapNext"), 0.04f), {.LabelKey = "ROADMAP_NEXT"}).With<UIHapticButton>();
+    roadmap._nextButton = GlossyButton(Pulses(slot.Child("RoadmapNext"), 0.04f), {.LabelKey = "ROADMAP_NEXT"});
     root.Add<UIRoadmap>(roadmap);
 }
 

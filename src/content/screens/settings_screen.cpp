@@ -49,12 +49,11 @@ UiBuilder addOption(UiBuilder panel, std::string name, Icon icon, const std::str
 
 Ref<Button> addOpenButton(UiBuilder row, std::string name) {
     const UiBuilder button = row.Child(std::move(name)).Place(Anchor::Right, RowControlPlace, {230, 104});
-    return GlossyButton(button, {.Shade = Hues::Blue, .LabelKey = "SETTINGS_OPEN"}).With<UIHapticButton>();
+    return GlossyButton(button, {.Shade = Hues::Blue, .LabelKey = "SETTINGS_OPEN"});
 }
 
 Ref<UIToggle> addToggle(UiBuilder row) {
-    const SwitchParts parts =
-        OnOffSwitch(row.Child("HapticSwitch").Place(Anchor::Right, RowControlPlace, {196, 96}).With<UIHapticButton>());
+    const SwitchParts parts = OnOffSwitch(row.Child("HapticSwitch").Place(Anchor::Right, RowControlPlace, {196, 96}));
     return row.Add<UIToggle>({._button = parts.Control, ._imageOn = parts.On, ._imageOff = parts.Off});
 }
 
@@ -62,7 +61,7 @@ Ref<UIToggle> addToggle(UiBuilder row) {
 Ref<Button> addSocialButton(UiBuilder row, std::string name, Vec2 cell, const Hue& hue, const std::string& labelKey) {
     const UiBuilder button =
         row.Child(std::move(name)).Place(Anchor::Top, Vec2(0, -230) + cell * Vec2(204, 70), {376, 112});
-    return GlossyButton(button, {.Shade = hue, .LabelKey = labelKey}).With<UIHapticButton>();
+    return GlossyButton(button, {.Shade = hue, .LabelKey = labelKey});
 }
 
 /// Covers the screen, so that a tap anywhere closes it.
@@ -100,7 +99,7 @@ Ref<UISetting> SettingsScreen(Builder object) {
         .Says(Localize("SETTINGS_FOLLOW"), TextStyles::Note.Sized(44));
     panel.Add<FitsRows>({._rows = {haptics, privacy, about, website, social}});
 
-    const UiBuilder closeButton = CloseButton(panel).With<UIHapticButton>();
+    const UiBuilder closeButton = CloseButton(panel);
     const UiBuilder aboutWindow = addAboutWindow(screen);
     return object.Add<UISetting>({
         ._hapticToggle = addToggle(haptics),

@@ -50,9 +50,8 @@ Ref<UIVipCustomer> VipOfferScreen(Builder object) {
     const UiBuilder noThanks =
         TextButton(FadesIn(frame.Child("VipNoThanks").Place(Anchor::Bottom, {0, 108}, {600, 110})), "VIP_NO_THANKS");
 
-    return object.Add<UIVipCustomer>({._coinText = amount,
-                                      ._rewardButton = RewardButton(accept),
-                                      ._noThanksButton = noThanks.With<UIHapticButton>()});
+    return object.Add<UIVipCustomer>(
+        {._coinText = amount, ._rewardButton = RewardButton(accept), ._noThanksButton = noThanks});
 }
 
 } // namespace Pellbrook::Content

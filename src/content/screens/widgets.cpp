@@ -52,8 +52,7 @@ SpritePtr twinkleSprite() {
 } // namespace
 
 Ref<UIRewardButton> RewardButton(UiBuilder glossyButton) {
-    return glossyButton.With<UIHapticButton>().Add<UIRewardButton>(
-        {._button = glossyButton, ._loading = LoadingMark(glossyButton)});
+    return glossyButton.Add<UIRewardButton>({._button = glossyButton, ._loading = LoadingMark(glossyButton)});
 }
 
 Ref<UIAcquired> FlyingCoins(UiBuilder parent) {

@@ -2,12 +2,11 @@
 
 #include "content/ui/ui_kit.h"
 #include "day/screens/ui_acquired.h"
-#include "day/screens/ui_haptic_button.h"
 #include "day/screens/ui_reward_button.h"
 
 namespace Pellbrook::Content {
 
-/// Makes a glossy button, usually one with an ad badge, into a rewarded-ad button with a loading mark and a pulse.
+/// Makes a glossy button, usually one with an ad badge, into a rewarded-ad button with a loading mark.
 Ref<UIRewardButton> RewardButton(UiBuilder glossyButton);
 
 /// Adds the coins that burst out and fly to a counter, in the middle of `parent`. Add it after what it flies over.
