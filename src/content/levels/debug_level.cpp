@@ -10,7 +10,7 @@ void describe(Builder root) {
     StandInCar(root);
     const Ref<Camera> atThePump = LevelCamera(root, Layout::PumpView, {}, "Camera1");
     const Ref<Camera> fromAhead = LevelCamera(root, Layout::VisitorView, {}, "Camera2");
-    fromAhead->Object()->SetActive(false);
+    fromAhead->SetEnabled(false);
     root.Add<DebugLevel>({._camera1 = atThePump, ._camera2 = fromAhead});
 }
 

@@ -24,7 +24,7 @@ void addSky(UiBuilder screen) {
 
 /// Gives the wheel that turns.
 UiBuilder addLoadingSign(UiBuilder screen) {
-    constexpr float Height = 135;
+    constexpr float Height = 112;
     screen.Child("Loading")
         .Place(Anchor::Bottom, {95, Height}, {480, 100})
         .Says(Localize("LOADING"), TextStyles::Rimmed.Sized(62).OnOneLine().Aligned(TextAlign::Left));

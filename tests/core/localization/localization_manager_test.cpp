@@ -1,6 +1,8 @@
 #include "core/localization/localization_manager.h"
 
+#include "core/localization/text_localizer.h"
 #include "engine/assets/assets.h"
+#include "engine/ui/ui_builder.h"
 #include "support/engine_test.h"
 
 namespace Pellbrook {
@@ -55,6 +57,14 @@ TEST_F(Localization, AnswersBeforeTheLoadHasFinished) {
     EXPECT_FALSE(LocalizationManager::Instance().IsInitialized());
     RunFrames();
     EXPECT_TRUE(LocalizationManager::Instance().IsInitialized());
+}
+
+TEST_F(Localization, ALocalizerFillsTheLabelOnItsObjectIfThereIsOne) {
+    const UiBuilder screen = OverlayCanvas(SceneObject::Create("Screen"));
+    const Ref<Text> label = screen.Child("Label").Says("", {}).With<TextLocalizer>({._key = "REVIEW_NO"});
+    screen.Child("Bare").With<TextLocalizer>({._key = "NO_SUCH_KEY"});
+    RunFrames();
+    EXPECT_EQ(label->GetText(), "Not now");
 }
 
 TEST_F(Localization, TheShippedTableHasEveryKeyOnceAndInEveryLanguage) {

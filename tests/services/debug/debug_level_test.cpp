@@ -1,5 +1,6 @@
 #include "services/debug/debug_level.h"
 
+#include "engine/render/camera.h"
 #include "services/ads/ad_manager.h"
 #include "support/game_test.h"
 
@@ -10,7 +11,9 @@ using DebugLevelPlay = GameTest;
 
 TEST_F(DebugLevelPlay, CompletesByItselfAfterItsTransition) {
     const Ref<DebugLevel> level = StartLevel<DebugLevel>("DebugLevel");
+    EXPECT_EQ(Camera::Current(), level->_camera1);
     Game->Wait(2.9f);
+    EXPECT_EQ(Camera::Current(), level->_camera2);
     EXPECT_FALSE(level->IsLevelCompleted());
     EXPECT_TRUE(Game->PlayLevel());
 }
