@@ -6,11 +6,13 @@ namespace Pellbrook::Content {
 void AddDebugLevel();
 void AddSampleLevel();
 void AddComingLevel();
+void AddSignboardLevel();
 
 void RegisterLevels() {
     AddDebugLevel();
     AddSampleLevel();
     AddComingLevel();
+    AddSignboardLevel();
 }
 
 } // namespace Pellbrook::Content

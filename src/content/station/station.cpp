@@ -11,6 +11,7 @@
 #include "engine/render/sky.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_builder.h"
+#include "shop/signboard/signboard_image.h"
 
 namespace Pellbrook::Content {
 namespace {
@@ -43,7 +44,7 @@ ObjectRef addSignSurface(Builder root) {
         root.Child("SignBoard").At(Layout::Sign.ToWorld(Layout::BoardCenter)).Turned({0, Layout::BoardViewYaw, 0});
     const UiBuilder surface = WorldCanvas(board, Vec2(Layout::BoardTexels), Layout::BoardSize.x).Child("Painting");
     surface.Add<RawImage>()->SetTint(Colors::Clear);
-    return surface;
+    return surface.With<Signboard::SignboardImage>();
 }
 
 } // namespace

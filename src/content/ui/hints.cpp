@@ -8,6 +8,14 @@ namespace Pellbrook::Content {
 
 namespace {
 
+struct HintOpenerFields {
+    Ref<UITutorialControllerV2> _hint;
+};
+
+class HintOpener : public Authored<HintOpenerFields> {
+    void OnEnable() override { _hint->Show(); }
+};
+
 Hint makeHint(Builder root, const std::string& key, float captionY, Gesture gesture, const Spot& from, const Spot& to) {
     const UiBuilder overlay = OverlayCanvas(root.Child("Hint"), CanvasOrder::Hint);
     const UiBuilder caption = HintCaption(overlay, key.empty() ? "" : Localize(key), captionY);
@@ -36,6 +44,11 @@ Hint DragHint(Builder root, const std::string& key, const Spot& from, const Spot
 
 Hint RubHint(Builder root, const std::string& key, const Spot& around, Vec2 reach, float captionY) {
     return makeHint(root, key, captionY, Gesture::Rub, around.Shifted(-reach), around.Shifted(reach));
+}
+
+Hint ShowsByItself(Hint hint) {
+    hint.Controller->Object()->Parent()->Add<HintOpener>({hint.Controller});
+    return hint;
 }
 
 UiBuilder HintCaption(UiBuilder parent, std::string text, float y) {

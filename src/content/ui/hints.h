@@ -34,6 +34,9 @@ Hint DragHint(Builder root, const std::string& key, const Spot& from, const Spot
 Hint RubHint(Builder root, const std::string& key, const Spot& around, Vec2 reach = {230, 0},
              float captionY = CaptionPlace::Top);
 
+/// For a level whose rules hold no hint: it shows whenever its parent is switched on, and closes at the first touch.
+Hint ShowsByItself(Hint hint);
+
 /// The caption of a hint alone: a dark plate that fits its words. Gives its text.
 UiBuilder HintCaption(UiBuilder parent, std::string text, float y = CaptionPlace::Top);
 

@@ -6,11 +6,13 @@ namespace Pellbrook::Playtest {
 void AddScreenPlayers(PlayerTable& table);
 void AddSdkDialogPlayers(PlayerTable& table);
 void AddComingPlayer(PlayerTable& table);
+void AddSignboardPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
     AddScreenPlayers(*this);
     AddSdkDialogPlayers(*this);
     AddComingPlayer(*this);
+    AddSignboardPlayer(*this);
 }
 
 } // namespace Pellbrook::Playtest
