@@ -3,7 +3,9 @@
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_queries.h"
 
 namespace Pellbrook::Playtest {
 namespace {
@@ -55,6 +57,12 @@ Task<> Finger::Tap(Vec2 point) {
     co_await Press(point);
     co_await Delay(TapSeconds);
     co_await Release();
+}
+
+Task<> Finger::TapIfReachable(Ref<Button> button) {
+    if (const std::optional<Vec2> point = TapPoint(*button)) {
+        co_await Tap(*point);
+    }
 }
 
 Task<> Finger::MoveTo(Vec2 point, float speed) {

@@ -2,6 +2,10 @@
 
 #include "core/game.h"
 
+namespace Engine {
+class Button;
+}
+
 namespace Pellbrook::Playtest {
 
 /// The autoplayer's only means of acting. Its touches enter where real ones do, it stays on the screen, and it moves no
@@ -19,6 +23,8 @@ Task<> Press(Vec2 point);
 /// Lifts it, and lets the game see it.
 Task<> Release();
 Task<> Tap(Vec2 point);
+/// Does nothing when no tap would reach the button now.
+Task<> TapIfReachable(Ref<Button> button);
 
 /// Moves it in a straight line, on the glass or above it.
 Task<> MoveTo(Vec2 point, float speed = EasySpeed);

@@ -1,8 +1,11 @@
 #include "playtest/game_run.h"
 
 #include "app/game_start.h"
+#include "day/home/home_controller.h"
+#include "day/upgrade/ui_upgrade.h"
 #include "engine/input/pointer.h"
 #include "engine/runtime/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_queries.h"
 #include "playtest/autoplayer.h"
@@ -154,9 +157,13 @@ bool GameRun::takesInput(const std::string& state) const {
         return urgent == Attention::Level && Watch().Level() && Watch().Level()->HasBegun();
     }
     if (state == "Home") {
-        return urgent == Attention::Home && !ReachableButtons().empty();
+        return Scene::FindFirst<Day::HomeController>()->TakesInput();
     }
-    if (state == "UpgradeDay" || state == "DayCompleted") {
+    if (state == "UpgradeDay") {
+        const Ref<UIUpgrade> screen = Scene::FindFirst<UIUpgrade>();
+        return urgent == Attention::Screen && screen && !screen->IsBusy() && !screen->CanClose;
+    }
+    if (state == "DayCompleted") {
         return urgent == Attention::Screen && !ReachableButtons().empty();
     }
     return true;

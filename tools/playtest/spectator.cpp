@@ -1,9 +1,24 @@
 #include "playtest/spectator.h"
 
 #include "core/save/player_data.h"
+#include "day/day_controller.h"
 #include "engine/runtime/frame.h"
+#include "engine/scene/scene.h"
 
 namespace Pellbrook::Playtest {
+namespace {
+
+/// Empty outside the day scene, and until its first day has begun.
+Ref<Day::DayController> runningDay() {
+    for (const ObjectRef& root : Scene::Roots()) {
+        if (const auto day = root->Get<Day::DayController>(); day && day->EnteredState()) {
+            return day;
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 Spectator::Spectator() {
     // Home and the visitor are level controllers too, but no flow brings them in.
@@ -17,11 +32,13 @@ Spectator::Spectator() {
 }
 
 std::string Spectator::DayState() {
-    return "";
+    const auto day = runningDay();
+    return day ? EnumName(*day->EnteredState()) : "";
 }
 
 int Spectator::Day() {
-    return PlayerData::Data().CurrentDay;
+    const auto day = runningDay();
+    return day ? day->DayNumber() : PlayerData::Data().CurrentDay;
 }
 
 void Spectator::noteCompletion() {

@@ -10,6 +10,10 @@ namespace {
 /// The home view shows people 1.12 times their size.
 constexpr float VisitorSize = 1.12f / 1.6f;
 
+constexpr float StepSeconds = 0.36f;
+/// The visitor on foot covers the short way in within two seconds.
+constexpr float BriskStepSeconds = 0.19f;
+
 using Style = std::function<Pose(const Pose&)>;
 
 /// Both steps of a gait, from the poses of the step that lands on the right foot.
@@ -63,9 +67,7 @@ ClipPtr resized(Clip clip, float size) {
     return std::make_shared<const Clip>(std::move(clip));
 }
 
-} // namespace
-
-ClipPtr WalkAs(std::string name, const Style& style) {
+ClipPtr walk(std::string name, const Style& style, float stepSeconds) {
     const Arm ahead{.Wrist{0.25f, 0.075f, 0.17f}, .Elbow{0.3f, -0.3f, -1}, .Grip = 0.45f};
     const Arm behind = ahead.At({0.29f, 0.01f, -0.13f});
     const auto at = [&](Vec3 hips, float swing) {
@@ -77,7 +79,13 @@ ClipPtr WalkAs(std::string name, const Style& style) {
         at({0.018f, -0.002f, 0}, 0).Step(footAt(-0.02f, 0.07f, 15), footAt(0, 0, 0)),
         at({0.01f, 0, 0}, -0.7f).Step(footAt(0.13f, 0.04f, -10), footAt(-0.09f, 0, 6)),
     };
-    return cycle(std::move(name), step, 0.36f, style);
+    return cycle(std::move(name), step, stepSeconds, style);
+}
+
+} // namespace
+
+ClipPtr WalkAs(std::string name, const Style& style) {
+    return walk(std::move(name), style, StepSeconds);
 }
 
 ClipPtr RunAs(std::string name, const Style& style) {
@@ -105,7 +113,8 @@ ClipPtr Run() {
 }
 
 ClipPtr VisitorWalk() {
-    return CachedClip("VisitorWalk", [] { return resized(*Walk(), VisitorSize); });
+    return CachedClip("VisitorWalk",
+                      [] { return resized(*walk("VisitorWalk", unchanged, BriskStepSeconds), VisitorSize); });
 }
 
 ClipPtr VisitorTalk() {

@@ -67,7 +67,7 @@ inline const std::array<Vec3, 6> WayIn{
     {{7.4f, 0, -23}, {5.4f, 0, -17.5f}, {1.7f, 0, -12.5f}, {0.1f, 0, -7.5f}, {0, 0, -3}, {0, 0, 0}}};
 
 /// For a customer on foot, and for a car that follows one that was turned away.
-inline const std::array<Vec3, 4> WayInShort{{{0.4f, 0, -8.5f}, {0.1f, 0, -6}, {0, 0, -3}, {0, 0, 0}}};
+inline const std::array<Vec3, 4> WayInShort{{{0.3f, 0, -4.6f}, {0.05f, 0, -3}, {0, 0, -1.5f}, {0, 0, 0}}};
 
 inline const std::array<Vec3, 6> WayOut{
     {{0, 0, 0}, {0, 0, 2.5f}, {1.0f, 0, 6}, {4.6f, 0, 10.5f}, {7.4f, 0, 15}, {8.0f, 0, 21}}};

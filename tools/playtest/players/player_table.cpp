@@ -5,12 +5,14 @@ namespace Pellbrook::Playtest {
 // Each is defined in a file of its own, beside this one.
 void AddScreenPlayers(PlayerTable& table);
 void AddSdkDialogPlayers(PlayerTable& table);
+void AddHomePlayers(PlayerTable& table);
 void AddComingPlayer(PlayerTable& table);
 void AddSignboardPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
     AddScreenPlayers(*this);
     AddSdkDialogPlayers(*this);
+    AddHomePlayers(*this);
     AddComingPlayer(*this);
     AddSignboardPlayer(*this);
 }

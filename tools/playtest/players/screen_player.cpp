@@ -19,9 +19,7 @@ constexpr float ReactionSeconds = 0.4f;
 Task<> tapWhenReachable(Ref<Button> button) {
     co_await WaitUntil([button] { return TapPoint(*button).has_value(); });
     co_await Delay(ReactionSeconds);
-    if (const std::optional<Vec2> point = TapPoint(*button)) {
-        co_await Finger::Tap(*point);
-    }
+    co_await Finger::TapIfReachable(button);
 }
 
 /// Gives up on an ad that has not come by its next look.

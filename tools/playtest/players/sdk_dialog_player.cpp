@@ -1,5 +1,3 @@
-#include "engine/ui/button.h"
-#include "engine/ui/ui_queries.h"
 #include "playtest/finger.h"
 #include "playtest/players/player_table.h"
 #include "sdk/local/ad_card.h"
@@ -10,22 +8,16 @@ namespace {
 
 constexpr float ReadingSeconds = 0.6f;
 
-Task<> tapIfReachable(Ref<Button> button) {
-    if (const std::optional<Vec2> point = TapPoint(*button)) {
-        co_await Finger::Tap(*point);
-    }
-}
-
 /// Watches every ad to its end.
 Task<> playAdCard(Ref<Sdk::AdCard> card) {
     co_await DelayUnscaled(ReadingSeconds);
-    co_await tapIfReachable(card->_collectButton);
+    co_await Finger::TapIfReachable(card->_collectButton);
 }
 
 /// Gives no consent and writes no review.
 Task<> playChoiceDialog(Ref<Sdk::ChoiceDialog> dialog) {
     co_await DelayUnscaled(ReadingSeconds);
-    co_await tapIfReachable(dialog->_declineButton);
+    co_await Finger::TapIfReachable(dialog->_declineButton);
 }
 
 } // namespace

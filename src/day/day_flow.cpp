@@ -1,0 +1,103 @@
+#include "day/day_flow.h"
+
+#include "day/day_transition.h"
+#include "day/screens/ui_manager.h"
+#include "services/ads/ad_manager.h"
+
+namespace Pellbrook::Day {
+
+DayFlow::DayFlow(DayDataPtr dayData, std::shared_ptr<DayCustomize> dayCustomize, Ref<DayTransition> dayTransition,
+                 Ref<LevelControllerBase> homeController)
+    : _dayData(std::move(dayData)),
+      _dayCustomize(std::move(dayCustomize)),
+      _homeController(homeController),
+      _dayTransition(dayTransition) {
+    _stateMachine.RegisterAction(State::Start, [this] { return enterStart(); });
+    _stateMachine.RegisterAction(State::Level, [this] { enterLevel(); }, [this](float) { updateLevel(); });
+    _stateMachine.RegisterAction(State::LevelCompleted, [this] { return enterLevelCompleted(); });
+    _stateMachine.RegisterAction(State::LevelFailed, [this] { return enterLevelFailed(); });
+    _stateMachine.RegisterAction(State::LevelTransition, [this] { return enterLevelTransition(); });
+    _stateMachine.RegisterAction(State::Completed, [this] { _isCompleted = true; });
+}
+
+void DayFlow::Start() {
+    _stateMachine.ChangeState(State::Start);
+}
+
+void DayFlow::Update() {
+    _stateMachine.Update(Time::Delta());
+}
+
+void DayFlow::Dispose() {
+    if (_levelController) {
+        _levelController->GetRootGameObject()->Destroy();
+    }
+    EndLifetime();
+}
+
+// The first level never gets an ad.
+Task<> DayFlow::enterStart() {
+    const DayLevelData& first = currentEntry();
+    _levelController = co_await _dayTransition->Transit(first.TransitionType, _homeController, first,
+                                                        first.TransitionDuration, false, _dayCustomize);
+    _stateMachine.ChangeState(State::Level);
+}
+
+void DayFlow::enterLevel() {
+    OnLevelStart.Emit(_level);
+    if (_levelController->IsProceedLevelInternallyRequested()) {
+        _levelController->OnCompleteProceedLevelInternally();
+    } else if (_levelController->IsFailLevelInternallyRequested()) {
+        _levelController->OnCompleteFailLevelInternally();
+    } else {
+        _levelController->Begin();
+    }
+}
+
+void DayFlow::updateLevel() {
+    if (_levelController->IsProceedLevelInternallyRequested() || _levelController->IsLevelCompleted()) {
+        _stateMachine.ChangeState(State::LevelCompleted);
+    } else if (_levelController->IsFailLevelInternallyRequested() || _levelController->IsLevelFailed()) {
+        _stateMachine.ChangeState(State::LevelFailed);
+    }
+}
+
+Task<> DayFlow::enterLevelCompleted() {
+    OnLevelComplete.Emit(_level);
+    if (const auto stage = _levelController->GetProceedLevelInternallyTransitionData()) {
+        ++_level;
+        co_await _dayTransition->Transit(*stage, _levelController->GetMainCamera(), stage->IsWithAds);
+        _stateMachine.ChangeState(State::Level);
+    } else if (_levelIndex + 1 < _dayData->DayLevels.size()) {
+        ++_levelIndex;
+        ++_level;
+        const DayLevelData& next = currentEntry();
+        _transitionInfo = {next.TransitionType, next.TransitionDuration, !next.SkipAdsBeforeLevel};
+        _stateMachine.ChangeState(State::LevelTransition);
+    } else {
+        _stateMachine.ChangeState(State::Completed);
+    }
+}
+
+Task<> DayFlow::enterLevelFailed() {
+    OnLevelFailed.Emit(_level);
+    co_await AdManager::Instance().ShowInterstitialAsync();
+    co_await UIManager::UILevelFailedController()->ShowAsync();
+    if (_levelController->IsFailLevelInternallyRequested()) {
+        _stateMachine.ChangeState(State::Level);
+    } else {
+        _transitionInfo = {TransitionType::Immediately, 0, false};
+        _stateMachine.ChangeState(State::LevelTransition);
+    }
+}
+
+Task<> DayFlow::enterLevelTransition() {
+    const Ref<LevelControllerBase> previous = _levelController;
+    _levelController =
+        co_await _dayTransition->Transit(_transitionInfo.TransitionType, previous, currentEntry(),
+                                         _transitionInfo.Duration, _transitionInfo.IsTransitWithAds, _dayCustomize);
+    previous->GetRootGameObject()->Destroy();
+    _stateMachine.ChangeState(State::Level);
+}
+
+} // namespace Pellbrook::Day
