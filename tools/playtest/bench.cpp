@@ -25,12 +25,16 @@ nlohmann::ordered_json summarise(std::vector<double> times) {
 
 } // namespace
 
-nlohmann::ordered_json Bench(GameRun& run, int frames) {
+nlohmann::ordered_json Bench(GameRun& run, int frames, Hands hands) {
     std::vector<double> logic;
     std::vector<double> render;
     RenderStats most;
     for (int frame = 0; frame < frames; ++frame) {
-        run.TickAutoplayer();
+        if (hands == Hands::Playing) {
+            run.TickAutoplayer();
+        } else {
+            run.Wait(0);
+        }
         logic.push_back(millisecondsOf([&] { run.Step(); }));
         RenderStats drawn;
         render.push_back(millisecondsOf([&] { drawn = run.Machine().Draw(); }));

@@ -6,7 +6,9 @@ namespace Pellbrook::Playtest {
 
 class GameRun;
 
-/// The autoplayer plays `frames` frames, each drawn and finished. Gives what they cost.
-nlohmann::ordered_json Bench(GameRun& run, int frames);
+enum class Hands { Playing, Idle };
+
+/// Runs `frames` frames, each drawn and finished. Gives what they cost.
+nlohmann::ordered_json Bench(GameRun& run, int frames, Hands hands);
 
 } // namespace Pellbrook::Playtest

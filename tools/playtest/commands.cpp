@@ -93,8 +93,8 @@ Json carryOut(GameRun& run, std::string_view line) {
         Application::Current().SetPaused(words[0] == "background");
     } else if (line.starts_with("shot ")) {
         writeShot(run, Trim(line.substr(words[0].size())));
-    } else if (is("bench", 1)) {
-        return Bench(run, count(words[1]));
+    } else if (is("bench", 1) || (is("bench", 2) && words[2] == "idle")) {
+        return Bench(run, count(words[1]), words.size() == 2 ? Hands::Playing : Hands::Idle);
     } else if (is("levels", 0)) {
         return {{"levels", listLevels()}};
     } else if (!is("state", 0)) {
