@@ -20,6 +20,7 @@ void DrawIcons(Studio& studio);
 void DrawMaterials(Studio& studio);
 void DrawVehicles(Studio& studio);
 void DrawPeople(Studio& studio);
+void DrawScreens(Studio& studio);
 void DrawShop(Studio& studio);
 void DrawStation(Studio& studio);
 void DrawUi(Studio& studio);
@@ -32,6 +33,7 @@ inline constexpr std::array Sheets{
     Sheet{"icons", DrawIcons},
     Sheet{"materials", DrawMaterials},
     Sheet{"people", DrawPeople}, Sheet{"station", DrawStation},
+    Sheet{"screens", DrawScreens},
     Sheet{"shop", DrawShop},
     Sheet{"ui", DrawUi},
     Sheet{"vehicles", DrawVehicles},

@@ -8,8 +8,8 @@
 namespace Pellbrook::Content {
 namespace {
 
-constexpr float HeadingY = 600;
-constexpr float AmountY = 365;
+constexpr float HeadingY = 620;
+constexpr float AmountY = 375;
 constexpr float HubY = -420;
 constexpr float MultiplyY = -625;
 constexpr float ClaimY = -830;
@@ -19,6 +19,28 @@ constexpr float MultiplyDelay = 0.75f;
 struct LabelledButton {
     UiBuilder Control;
     UiBuilder Amount;
+};
+
+struct BumpsOnChangeFields {
+    Ref<Text> _text;
+};
+
+/// Makes its object jump whenever a text changes while it is shown.
+class BumpsOnChange : public Authored<BumpsOnChangeFields> {
+    void OnEnable() override { _seen = _text->GetText(); }
+
+    void OnUpdate() override {
+        if (_seen == _text->GetText()) {
+            return;
+        }
+        _seen = _text->GetText();
+        if (!_bump.IsAlive()) {
+            _bump = Tween::Scale(Object(), 1.16f, 0.08f).Loops(2, LoopMode::BackAndForth);
+        }
+    }
+
+    std::string _seen;
+    Tween _bump;
 };
 
 /// Gives the title.
@@ -35,7 +57,9 @@ UiBuilder addEarnings(UiBuilder screen) {
     const UiBuilder line = earnings.Child("Line").With<Row>({._gap = 26});
     const UiBuilder pile = line.Child("Pile").Place({0, 0}, Vec2(220)).ShowsIcon(Icons::Get(Icon::CoinPile));
     Twinkles(pile, {{-92, 74}, {98, 84}});
-    return line.Child("Amount").Place({0, 0}, {640, 200}).Says("", TextStyles::Amount.Sized(150));
+    const UiBuilder amount = line.Child("Amount").Place({0, 0}, {640, 200}).Says("", TextStyles::Amount.Sized(150));
+    line.Add<BumpsOnChange>({._text = amount});
+    return amount;
 }
 
 LabelledButton addMultiplyButton(UiBuilder screen) {
@@ -60,10 +84,12 @@ LabelledButton addClaimButton(UiBuilder screen) {
 } // namespace
 
 void DescribeResultScreen(Builder root) {
-    const UiBuilder screen = OverlayCanvas(root, CanvasOrder::Screen);
-    BlurredBackdrop(screen);
-    FadesIn(SunRays(screen.Child("Rays").Place({0, AmountY}, Vec2(1500))), 0.15f);
+    const UiBuilder background = OverlayCanvas(root, CanvasOrder::Screen);
+    BlurredBackdrop(background);
+    FadesIn(SunRays(background.Child("Rays").Place({0, AmountY}, Vec2(1500))), 0.15f);
 
+    // The confetti falls between the two canvases, so that it hides no number.
+    const UiBuilder screen = OverlayCanvas(root.Child("Front"), CanvasOrder::Confetti + 2);
     const UiBuilder title = addHeading(screen);
     const UiBuilder amount = addEarnings(screen);
     const Ref<UICompleteCommonGauge> gauge = MultiplierGauge(screen, {0, HubY});
@@ -71,12 +97,14 @@ void DescribeResultScreen(Builder root) {
     const LabelledButton claim = addClaimButton(screen);
     const UiBuilder counter = PopsIn(SafeFrame(screen).Child("Coins").Place(Anchor::TopRight, {-190, -96}, {300, 94}));
     const UiBuilder total = Pill(counter, "", Icons::Get(Icon::Coin));
+    const ObjectRef coin = counter->Find("Icon");
+    coin->Add<BumpsOnChange>({._text = total});
 
     root.Add<UICompleteCommonController>({._winButton = claim.Control,
                                           ._winRewardButton = RewardButton(multiply.Control),
                                           ._titleText = title,
                                           ._amountText = amount,
-                                          ._coin = counter->Find("Icon"),
+                                          ._coin = coin,
                                           ._coinText = total,
                                           ._winButtonText = claim.Amount,
                                           ._rewardButtonText = multiply.Amount,

@@ -1,5 +1,6 @@
 #include "content/screens/roadmap_board.h"
 
+#include "content/ui/icons.h"
 #include "content/ui/sprite_cache.h"
 
 #include <numbers>
@@ -13,7 +14,7 @@ constexpr float StraightLength = 590;
 constexpr float BendRadius = 104;
 constexpr float BendLength = BendRadius * std::numbers::pi_v<float>;
 constexpr float RoadLength = StraightCount * StraightLength + (StraightCount - 1) * BendLength;
-constexpr float TopStraightY = (StraightCount - 1) * BendRadius - 26;
+constexpr float TopStraightY = (StraightCount - 1) * BendRadius - 4;
 
 constexpr float RoadHalfWidth = 38;
 constexpr float KerbWidth = 9;
@@ -38,7 +39,7 @@ SpritePtr bendSprite() {
     return SharedSprite("RoadmapBend", {.Size = Vec2(320)}, [](Painter& painter) {
         const auto band = [](float half) { return FlatShape::Band(BendRadius - half, BendRadius + half, -91, 91); };
         painter.Fill(band(RoadHalfWidth + KerbWidth), Kerb);
-        painter.Fill(band(RoadHalfWidth).Melted(band(RoadHalfWidth).Moved({-2, 0}), 0.01f), Asphalt);
+        painter.Fill(band(RoadHalfWidth) | band(RoadHalfWidth).Moved({-1, 0}), Asphalt);
     });
 }
 
@@ -52,6 +53,35 @@ SpritePtr treeSprite(bool isInBloom) {
         painter.Fill(crown, VerticalGradient(-16, leaves, 40, lit));
         painter.Fill(FlatShape::Ellipse({-8, 29}, {8, 5}), Colors::White.WithAlpha(0.4f));
     });
+}
+
+SpritePtr flowersSprite() {
+    return SharedSprite("RoadmapFlowers", {.Size = {96, 48}}, [](Painter& painter) {
+        const FlatShape blade = FlatShape::Capsule({0, 0}, {0, 17}, 3.5f);
+        painter.Fill((blade | blade.Turned(38) | blade.Turned(-38)).Moved({28, -12}), Color::Hex(0x58BE4E));
+        for (const Vec2& center : {Vec2(-30, 5), Vec2(-4, -8)}) {
+            for (const float angle : {0.0f, 72.0f, 144.0f, 216.0f, 288.0f}) {
+                painter.Fill(FlatShape::Circle({0, 7}, 5).Turned(angle).Moved(center), Colors::White);
+            }
+            painter.Fill(FlatShape::Circle(center, 4.5f), Hues::Orange.Bottom);
+        }
+    });
+}
+
+/// Mown in stripes, with flowers between the straights.
+void addMeadow(UiBuilder board) {
+    const UiBuilder meadow = board.Child("Meadow").Inset({16, 30, 16, 16});
+    meadow.Shows(Sprites::Rounded(48), Color::Hex(0x8FD65E));
+    for (const float x : {-360.0f, -180.0f, 0.0f, 180.0f, 360.0f}) {
+        meadow.Child("Stripe").Place({x, 0}, {90, meadow.Size().y}).Shows(nullptr, Color::Hex(0x9ADE68));
+    }
+    for (int straight = 0; straight < StraightCount - 1; ++straight) {
+        for (const float x : {-215.0f, 135.0f}) {
+            const float stagger = 34 * static_cast<float>(straight % 3);
+            const Vec2 place(directionOf(straight) * (x + stagger), bendCenterAfter(straight).y - 4);
+            board.Child("Flowers").Place(place, flowersSprite()->Size()).Shows(flowersSprite());
+        }
+    }
 }
 
 void addRoad(UiBuilder board) {
@@ -100,10 +130,12 @@ Vec2 RoadmapPoint(float share) {
 }
 
 void RoadmapBoard(UiBuilder rect) {
-    Panel(rect).Child("Meadow").Inset({16, 30, 16, 16}).Shows(Sprites::Rounded(48), Color::Hex(0x8FD65E));
+    addMeadow(Panel(rect));
     addRoad(rect);
     addCentreLine(rect);
     addTrees(rect);
+    rect.Child("Start").Place(RoadmapPoint(0) + Vec2(-128, 14), Vec2(104)).ShowsIcon(Icons::Get(Icon::FuelPump));
+    rect.Child("Finish").Place(RoadmapPoint(1) + Vec2(-124, 14), Vec2(104)).ShowsIcon(Icons::Get(Icon::Flag));
 }
 
 } // namespace Pellbrook::Content

@@ -4,7 +4,7 @@
 
 namespace Pellbrook::Content {
 
-inline const Vec2 RoadmapBoardSize{1010, 1300};
+inline const Vec2 RoadmapBoardSize{1010, 1330};
 
 /// The point at a share of the way along the roadmap's winding road, from the board's middle.
 Vec2 RoadmapPoint(float share);

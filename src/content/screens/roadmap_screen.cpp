@@ -61,7 +61,7 @@ TimelinePtr advanceTimeline() {
 
 SpritePtr nodeSprite(bool isDone) {
     return SharedSprite(isDone ? "RoadmapDone" : "RoadmapNode", {.Size = Vec2(160)}, [isDone](Painter& painter) {
-        const Hue hue = isDone ? Hues::Orange : Hue{Colors::White, UiColors::Paper, UiColors::PaperLip, UiColors::Ink};
+        const Hue hue = isDone ? Hues::Teal : Hue{Colors::White, UiColors::Paper, UiColors::PaperLip, UiColors::Ink};
         const FlatShape face = FlatShape::Circle({0, 0}, NodeRadius);
         painter.FillOutlined(face | face.Moved({0, -10}), hue.Lip, RimWidth, hue.Rim);
         painter.Fill(face, VerticalGradient(-NodeRadius, hue.Bottom, NodeRadius, hue.Top));
@@ -103,7 +103,7 @@ Ref<UIRoadmapNode> addNode(UiBuilder board, int index) {
 UiBuilder addMarker(UiBuilder board, ObjectRef from, ObjectRef to) {
     const UiBuilder marker = board.Child("Marker").Place({0, 0}, haloSprite()->Size()).Shows(haloSprite());
     const UiBuilder pin = marker.Child("Pin").Pivot(Anchor::Bottom).Place({0, NodeRadius}, pinSprite()->Size());
-    Sways(pin.Shows(pinSprite()), 5).Child("Face").Place({0, 18}, Vec2(112)).ShowsIcon(Icons::Get(Icon::Staff));
+    Sways(pin.Scaled(0.82f).Shows(pinSprite()), 5).Child("Face").Place({0, 18}, Vec2(112)).ShowsIcon(Icons::Get(Icon::Staff));
     return marker.With<Hop>({._from = from, ._to = to});
 }
 
@@ -112,22 +112,22 @@ UiBuilder addMarker(UiBuilder board, ObjectRef from, ObjectRef to) {
 void DescribeRoadmapScreen(Builder root) {
     const UiBuilder screen = OverlayCanvas(root, CanvasOrder::Screen);
     BlurredBackdrop(screen);
-    const UiBuilder board = PopsIn(screen.Child("Board").Place({0, 20}, RoadmapBoardSize));
+    const UiBuilder board = PopsIn(screen.Child("Board").Place({0, -4}, RoadmapBoardSize));
     RoadmapBoard(board);
-    Ribbon(board, Anchor::Top, {0, 130}, Localize("ROADMAP_TITLE"), Hues::Blue);
+    Ribbon(board, Anchor::Top, {0, 140}, Localize("ROADMAP_TITLE"), Hues::Blue);
 
     UIRoadmap::Fields roadmap;
     for (int index = 0; index < UIRoadmap::Count; ++index) {
         roadmap._nodes.push_back(addNode(board, index));
         roadmap._icons.push_back({index, Icons::Get(RoadmapPictures[index])});
     }
-    roadmap._startPosition = board.Child("Start").Place({0, 0}, {0, 0});
-    roadmap._endPosition = board.Child("End").Place({0, 0}, {0, 0});
+    roadmap._startPosition = board.Child("From").Place({0, 0}, {0, 0});
+    roadmap._endPosition = board.Child("To").Place({0, 0}, {0, 0});
     roadmap._faceIcon = addMarker(board, roadmap._startPosition->Object(), roadmap._endPosition->Object());
     roadmap._timeline =
         board.Add<PlayableDirectorPlayer>({._director = board.Add<TimelineDirector>({._timeline = advanceTimeline()})});
 
-    const UiBuilder slot = PopsIn(screen.Child("NextSlot").Place({0, -785}, {520, 180}), 0.25f);
+    const UiBuilder slot = PopsIn(screen.Child("NextSlot").Place({0, -810}, {520, 180}), 0.25f);
     roadmap._nextButton = GlossyButton(Pulses(slot.Child("RoadmapNext"), 0.04f), {.LabelKey = "ROADMAP_NEXT"});
     root.Add<UIRoadmap>(roadmap);
 }

@@ -68,16 +68,19 @@ Ref<Button> addSocialButton(UiBuilder row, std::string name, Vec2 cell, const Hu
 UiBuilder addAboutWindow(UiBuilder screen) {
     const UiBuilder cover = screen.Child("AboutWindow").With<PointerTrigger>();
     DimmedBackdrop(cover);
-    const UiBuilder window =
-        PopsIn(TitledPanel(cover.Child("Window").Place({0, 0}, {800, 860}), "SETTINGS_ABOUT", Hues::Teal));
-    SunRays(window.Child("Rays").Place({0, 190}, Vec2(520)), Hues::Orange.Top);
-    Sways(window.Child("Logo").Place({0, 190}, Vec2(240)).ShowsIcon(Icons::Get(Icon::Drop)), 4);
-    window.Child("Name").Place({0, 0}, {700, 130}).Says(Localize("ABOUT_NAME"), LabelStyle(Hues::Red, 104));
+    const UiBuilder window = PopsIn(cover.Child("Window").Place({0, 0}, {820, 960}));
+    TitledPanel(window, "SETTINGS_ABOUT", Hues::Teal);
+    SunRays(window.Child("Rays").Place({0, 200}, Vec2(430)), Hues::Orange.Top);
+    Sways(window.Child("Logo").Place({0, 215}, Vec2(240)).ShowsIcon(Icons::Get(Icon::Drop)), 4);
+    window.Child("Name").Place({0, 24}, {700, 130}).Says(Localize("ABOUT_NAME"), LabelStyle(Hues::Red, 104));
     window.Child("Version")
-        .Place({0, -100}, {700, 60})
+        .Place({0, -76}, {700, 60})
         .Says(FormatText(Localize("ABOUT_VERSION"), NativeUtils::GetVersion()), TextStyles::Note);
-    window.Child("Thanks").Place({0, -260}, {680, 200}).Says(Localize("ABOUT_THANKS"), TextStyles::Body.Sized(46));
-    cover.Child("Hint").Place({0, -530}, {900, 90}).Says(Localize("ABOUT_CLOSE"), TextStyles::Rimmed.Sized(46));
+    Card(window.Child("Thanks").Place({0, -230}, {720, 190}))
+        .Child("Text")
+        .Inset(Insets::Symmetric(36, 16))
+        .Says(Localize("ABOUT_THANKS"), TextStyles::Body.Sized(46));
+    window.Child("Hint").Place({0, -392}, {700, 60}).Says(Localize("ABOUT_CLOSE"), TextStyles::Note);
     return cover;
 }
 

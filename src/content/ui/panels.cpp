@@ -17,8 +17,8 @@ UiBuilder SafeFrame(UiBuilder screen) {
 }
 
 UiBuilder BlurredBackdrop(UiBuilder screen) {
-    constexpr Color Filter = Color::Hex(0x6E68DC);
-    constexpr Color Veil = Color::Hex(0x2C2AB4);
+    constexpr Color Filter = Color::Hex(0x7880E8);
+    constexpr Color Veil = Color::Hex(0x3234D0);
     constexpr float VeilShare = 0.45f;
     const UiBuilder backdrop = screen.Child("Backdrop").CatchesPointer();
     backdrop.Add<Backdrop>({._veil = Veil.WithAlpha(VeilShare)})->SetTint((Filter * (1 - VeilShare)).WithAlpha(1));
