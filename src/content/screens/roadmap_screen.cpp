@@ -103,7 +103,10 @@ Ref<UIRoadmapNode> addNode(UiBuilder board, int index) {
 UiBuilder addMarker(UiBuilder board, ObjectRef from, ObjectRef to) {
     const UiBuilder marker = board.Child("Marker").Place({0, 0}, haloSprite()->Size()).Shows(haloSprite());
     const UiBuilder pin = marker.Child("Pin").Pivot(Anchor::Bottom).Place({0, NodeRadius}, pinSprite()->Size());
-    Sways(pin.Scaled(0.82f).Shows(pinSprite()), 5).Child("Face").Place({0, 18}, Vec2(112)).ShowsIcon(Icons::Get(Icon::Staff));
+    Sways(pin.Scaled(0.82f).Shows(pinSprite()), 5)
+        .Child("Face")
+        .Place({0, 18}, Vec2(112))
+        .ShowsIcon(Icons::Get(Icon::Staff));
     return marker.With<Hop>({._from = from, ._to = to});
 }
 

@@ -67,7 +67,7 @@ Ref<Button> addSocialButton(UiBuilder row, std::string name, Vec2 cell, const Hu
 /// Covers the screen, so that a tap anywhere closes it.
 UiBuilder addAboutWindow(UiBuilder screen) {
     const UiBuilder cover = screen.Child("AboutWindow").With<PointerTrigger>();
-    DimmedBackdrop(cover);
+    BlurredBackdrop(cover);
     const UiBuilder window = PopsIn(cover.Child("Window").Place({0, 0}, {820, 960}));
     TitledPanel(window, "SETTINGS_ABOUT", Hues::Teal);
     SunRays(window.Child("Rays").Place({0, 200}, Vec2(430)), Hues::Orange.Top);

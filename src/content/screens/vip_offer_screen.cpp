@@ -18,9 +18,11 @@ SpritePtr spotlightVeil() {
 
 /// Gives the text of the amount.
 UiBuilder addReward(UiBuilder frame) {
-    const UiBuilder panel = PopsIn(Panel(frame.Child("Reward").Place(Anchor::Top, {0, -565}, {700, 430})), 0.12f);
-    panel.Child("Message").Place({0, 52}, {630, 70}).Says(Localize("VIP_MESSAGE"), TextStyles::Body.Sized(46).OnOneLine());
-    const UiBuilder card = Card(panel.Child("Card").Place({0, -86}, {620, 170}), Color::Hex(0xFFEDB8));
+    const UiBuilder panel = PopsIn(Panel(frame.Child("Reward").Place(Anchor::Top, {0, -572}, {700, 450})), 0.12f);
+    panel.Child("Message")
+        .Place({0, 38}, {600, 70})
+        .Says(Localize("VIP_MESSAGE"), TextStyles::Body.Sized(46).OnOneLine());
+    const UiBuilder card = Card(panel.Child("Card").Place({0, -96}, {620, 170}), Color::Hex(0xFFEDB8));
     return IconAndText(card.Child("Amount").Inset(Insets::Symmetric(24, 10)), Icons::Get(Icon::CoinPile), "",
                        TextStyles::Amount.Sized(120));
 }
