@@ -1,5 +1,6 @@
+#include "engine/ui/button.h"
+#include "playtest/autoplayer.h"
 #include "playtest/finger.h"
-#include "playtest/players/player_table.h"
 #include "sdk/local/ad_card.h"
 #include "sdk/local/choice_dialog.h"
 
@@ -7,9 +8,15 @@ namespace Pellbrook::Playtest {
 namespace {
 
 constexpr float ReadingSeconds = 0.6f;
+constexpr float ImpatienceChance = 0.15f;
 
-/// Watches every ad to its end.
+/// Watches most ads to their end.
 Task<> playAdCard(Ref<Sdk::AdCard> card) {
+    co_await DelayUnscaled(ReadingSeconds);
+    if (Whim().Chance(ImpatienceChance)) {
+        co_await Finger::TapIfReachable(card->_closeButton);
+    }
+    co_await WaitUntil([card] { return card->_collectButton->TakesClicks(); });
     co_await DelayUnscaled(ReadingSeconds);
     co_await Finger::TapIfReachable(card->_collectButton);
 }
