@@ -7,6 +7,8 @@ void AddDebugLevel();
 void AddVisitorLevel();
 void AddSampleLevel();
 void AddComingLevel();
+void AddNozzleLevel();
+void AddRefuelingLevel();
 void AddSignboardLevel();
 
 void RegisterLevels() {
@@ -14,6 +16,8 @@ void RegisterLevels() {
     AddVisitorLevel();
     AddSampleLevel();
     AddComingLevel();
+    AddNozzleLevel();
+    AddRefuelingLevel();
     AddSignboardLevel();
 }
 

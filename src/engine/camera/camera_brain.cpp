@@ -34,6 +34,11 @@ Ref<Camera> CameraBrain::Output() const {
     return camera;
 }
 
+void CameraBrain::CutNow() {
+    switchTo({});
+    update();
+}
+
 void CameraBrain::OnCreate() {
     _ownFocusDistance = Output()->_focusDistance;
     Frame::On(FramePhase::CameraBrains).Subscribe(this, [this] {

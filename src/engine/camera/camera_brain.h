@@ -31,6 +31,9 @@ public:
     bool IsBlending() const { return _blend.has_value(); }
     const Observable<>& OnUpdated() const { return _updated; }
 
+    /// Shows the shot that it would choose at once and without a blend, for whoever reads the camera before its update.
+    void CutNow();
+
     const CameraBlend& DefaultBlend() const { return _defaultBlend; }
     void SetDefaultBlend(CameraBlend blend) { _defaultBlend = std::move(blend); }
     std::optional<CustomBlends>& BlendList() { return _customBlends; }

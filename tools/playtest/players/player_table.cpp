@@ -7,6 +7,8 @@ void AddScreenPlayers(PlayerTable& table);
 void AddSdkDialogPlayers(PlayerTable& table);
 void AddHomePlayers(PlayerTable& table);
 void AddComingPlayer(PlayerTable& table);
+void AddNozzlePlayer(PlayerTable& table);
+void AddRefuelingPlayer(PlayerTable& table);
 void AddSignboardPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
@@ -14,6 +16,8 @@ PlayerTable::PlayerTable() {
     AddSdkDialogPlayers(*this);
     AddHomePlayers(*this);
     AddComingPlayer(*this);
+    AddNozzlePlayer(*this);
+    AddRefuelingPlayer(*this);
     AddSignboardPlayer(*this);
 }
 

@@ -65,38 +65,77 @@ Model sideFittings() {
     return side;
 }
 
+Model spout() {
+    const Vec3 root{0, 0.115f, 0.04f};
+    const Vec3 bend{0, 0.178f, 0.11f};
+    const Vec3 outwards = Normalized(Vec3(0, 0.78f, 0.62f));
+    Model model;
+    model.Add(Tube(Spline({root, bend, {0, 0.203f, 0.18f}, NozzleTip}, 5), 0.021f, 0.018f));
+    model.Add(Cylinder(0.032f, 0.03f, 0.007f)).Along(outwards).At(root + outwards * 0.022f);
+    model.Add(Torus(0.022f, 0.005f))
+        .Along(outwards)
+        .At(root + outwards * 0.048f)
+        .Repeated(2, {0, 0.01f, 0.01f})
+        .Painted(Palette::Steel)
+        .CloseUpOnly();
+    model.Add(Cylinder(0.021f, 0.026f, 0.005f))
+        .Along(Axis::Forward)
+        .At(NozzleTip + Axis::Forward * 0.006f)
+        .Painted(Palette::Gold)
+        .CloseUpOnly();
+    return model;
+}
+
+Model triggerAndGuard() {
+    const Path guard{
+        {0, 0.075f, 0.06f}, {0, 0.04f, 0.112f}, {0, -0.04f, 0.122f}, {0, -0.105f, 0.1f}, {0, -0.118f, 0.02f}};
+    Model model;
+    model.Add(Tube(Spline(guard, 4), 0.009f)).Scaled({1.9f, 1, 1}).Painted(Palette::Navy).Glossy(0.4f);
+    model.Add(Tube(Spline({{0, 0.05f, 0.05f}, {0, 0, 0.072f}, {0, -0.075f, 0.078f}}, 3), 0.008f))
+        .Scaled({1.6f, 1, 1})
+        .Painted(Palette::Chrome)
+        .Glossy(1);
+    return model;
+}
+
+/// The valve's housing, with the station's drop on both cheeks.
+Model valveHead(Color paint) {
+    Model badge;
+    badge.Add(Cylinder(0.034f, 0.012f, 0.004f)).Along(Axis::Forward).Painted(Palette::White).Glowing(0.2f);
+    badge.Add(Extrusion(Drop(0.015f), 0.018f, 0.003f)).At({0, -0.005f, 0}).Painted(Palette::Orange);
+
+    Model head;
+    head.Add(RoundedBox({0.1f, 0.115f, 0.125f}, 0.034f)).Painted(paint);
+    head.Add(badge).Turned({0, 90, 0}).At({0.048f, 0, 0}).MirroredX().CloseUpOnly();
+    head.Add(Cylinder(0.03f, 0.016f, 0.006f))
+        .Along(Axis::Forward)
+        .At({0, 0, -0.064f})
+        .Painted(Palette::Navy)
+        .CloseUpOnly();
+    return head;
+}
+
 } // namespace
 
 Model FuelNozzle(Color grip) {
     Model nozzle;
-    nozzle.Add(RoundedBox({0.1f, 0.27f, 0.11f}, 0.04f)).At({0, -0.02f, 0}).Painted(grip).Glossy(0.6f);
-    nozzle.Add(RoundedBox({0.13f, 0.14f, 0.17f}, 0.05f))
-        .At({0, 0.12f, 0.02f})
-        .Turned({-20, 0, 0})
-        .Painted(grip)
-        .Glossy(0.6f);
-    nozzle.Add(Tube(Spline({{0, 0.15f, 0.06f}, {0, 0.23f, 0.15f}, NozzleTip}, 3), 0.028f, 0.023f))
-        .Painted(Palette::Steel)
-        .Glossy(1);
-    nozzle.Add(Tube(Spline({{0, 0.07f, 0.1f}, {0, 0, 0.15f}, {0, -0.12f, 0.13f}, {0, -0.14f, 0.04f}}, 2), 0.014f))
-        .Painted(Palette::Ink)
+    nozzle.Add(RoundedBox({0.07f, 0.2f, 0.075f}, 0.03f)).At({0, -0.03f, 0}).Painted(grip).Glossy(0.6f);
+    nozzle.Add(RoundedBox({0.075f, 0.012f, 0.08f}, 0.005f, 0.032f))
+        .At({0, -0.075f, 0})
+        .Repeated(3, {0, 0.03f, 0})
+        .Painted(Palette::Darker(grip, 0.3f))
         .CloseUpOnly();
-    nozzle.Add(Tube({{0, 0.05f, 0.07f}, {0, -0.02f, 0.095f}, {0, -0.09f, 0.09f}}, 0.011f))
-        .Painted(Palette::Steel)
-        .CloseUpOnly();
-    nozzle.Add(Cylinder(0.046f, 0.08f, 0.01f)).At(NozzleHoseEnd + Vec3(0, 0.04f, 0)).Painted(Palette::Chrome).Glossy();
+    nozzle.Add(valveHead(grip)).At({0, 0.085f, 0.012f}).Turned({15, 0, 0}).Glossy(0.6f);
+    nozzle.Add(spout()).Painted({Palette::Chrome, 1, 0.1f, 0.3f});
+    nozzle.Add(triggerAndGuard()).CloseUpOnly();
+    nozzle.Add(Cylinder(0.039f, 0.06f, 0.01f)).At(NozzleHoseEnd + Vec3(0, 0.025f, 0)).Painted(Palette::Chrome).Glossy();
     return nozzle;
 }
 
 Model HolsteredNozzle(Color grip) {
-    const Vec3 tail = HolsterPoint + FromEuler(HolsterEuler) * NozzleHoseEnd;
-    const Path hose{tail,
-                    {-0.73f, 0.55f, 0.03f},
-                    {-0.85f, 0.34f, 0.08f},
-                    {-0.97f, 0.66f, 0.1f},
-                    {-0.92f, 1.45f, 0.05f},
-                    {-0.77f, 1.73f, 0.01f},
-                    HoseOutlet};
+    Path hose{HolsterPoint + FromEuler(HolsterEuler) * NozzleHoseEnd};
+    hose.insert(hose.end(), HoseLoop.begin(), HoseLoop.end());
+    hose.push_back(HoseOutlet);
     Model holstered;
     holstered.Add(FuelNozzle(grip)).At(HolsterPoint).Turned(HolsterEuler);
     holstered.Add(Tube(Spline(hose, 5), HoseRadius)).Painted(Palette::Tyre).Glossy(0.4f);
