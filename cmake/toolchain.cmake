@@ -33,6 +33,8 @@ if(PELLBROOK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(sanitizer-defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
+    link_libraries(sanitizer-defaults)
 endif()
 
 if(PELLBROOK_DEBUG_TOOLS)

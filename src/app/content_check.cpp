@@ -4,12 +4,17 @@
 #include "core/level/game_data.h"
 #include "core/level/level_catalogue.h"
 #include "core/level/util.h"
+#include "core/localization/localization_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/text/fonts.h"
 
 namespace Pellbrook {
 
 void CheckContent() {
     Fonts::Current();
+    if (!Assets::ReadText(LocalizationManager::FilePath)) {
+        throw ContentError(Assets::PathOf(LocalizationManager::FilePath).string() + ": the text table is missing");
+    }
     for (const std::string& level : LevelCatalogue::RecordNames()) {
         LevelCatalogue::Find(level);
     }

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The driver repeats itself, reports failures in its status, and refuses broken content without touching the saves.
+source "$(dirname "$0")/common.sh"
+
+script=$'play level\nmonkey 5\nplay days 1\nlevels'
+expect_status 0 "$driver" --seed 7 <<<"$script"
+mv "$scratch/out" "$scratch/first"
+expect_status 0 "$driver" --seed 7 --data "$scratch/files" <<<"$script"
+cmp "$scratch/first" "$scratch/out" || fail "the same commands gave other replies"
+[ "$(wc -l <"$scratch/out")" -eq 4 ] || fail "not one reply for each command"
+
+expect_status 1 "$driver" <<<"dance"
+expect_status 2 "$driver" --fps fast </dev/null
+expect_status 2 "$driver" --level Nowhere </dev/null
+
+cp -r "$scratch/files" "$scratch/files-before"
+first_day=$(head -n 1 "$build/data/GameData_4.txt" | cut -d, -f1)
+
+# refused NAMED COMMAND...: after the command has broken a copy of the data, one error names that file.
+refused() {
+    local named=$1
+    shift
+    rm -rf "$scratch/data"
+    cp -rL "$build/data" "$scratch/data"
+    (cd "$scratch/data" && "$@")
+    expect_status 2 "$driver" --content "$scratch/data" --data "$scratch/files" <<<"wait 3"
+    [ "$(grep -c '^\[error\]' "$scratch/err")" -eq 1 ] || fail "$*: not exactly one error: $(cat "$scratch/err")"
+    grep -q "$named" "$scratch/err" || fail "$*: the error does not name $named: $(cat "$scratch/err")"
+    diff -r "$scratch/files-before/serialize_data" "$scratch/files/serialize_data" || fail "$*: the saves changed"
+}
+
+refused "Days/$first_day" rm "Days/$first_day.json"
+refused Levels/ComingRegular.json rm Levels/ComingRegular.json
+refused Levels/ComingRegular.json truncate -s 20 Levels/ComingRegular.json
+refused GameData_4.txt sed -i '1s/$/x/' GameData_4.txt
+refused Missing sed -i 's/Comfortaa-Bold/Missing/' fonts.json
+refused all.tsv rm Localization/all.tsv
