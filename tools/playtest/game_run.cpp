@@ -15,6 +15,7 @@ namespace Pellbrook::Playtest {
 namespace {
 
 constexpr int TapFrames = 3;
+constexpr float RestingPixelsPerFrame = 3;
 
 void stopAutoplayer() {
     Service<Autoplayer>().Stop();
@@ -100,11 +101,18 @@ void GameRun::Tap(Vec2 point) {
 }
 
 bool GameRun::TapButton(std::string_view name, float seconds) {
-    if (!WaitUntil([name] { return findButton(name).has_value(); }, seconds)) {
-        return false;
+    // One that is still flying in would be gone from under the finger before it lifts.
+    for (int frames = framesIn(seconds); frames >= 0; --frames) {
+        const std::optional<Vec2> before = findButton(name);
+        stopAutoplayer();
+        Step();
+        if (const std::optional<Vec2> now = findButton(name);
+            before && now && glm::distance(*before, *now) < RestingPixelsPerFrame) {
+            Tap(*now);
+            return true;
+        }
     }
-    Tap(*findButton(name));
-    return true;
+    return false;
 }
 
 void GameRun::Monkey(float seconds) {

@@ -34,7 +34,8 @@ public:
     void Move(Vec2 point);
     void Up();
     void Tap(Vec2 point);
-    /// Waits until a tap would reach a button of that name, and taps it; false when none turns up.
+    /// Waits until a tap would reach a button of that name that has come to rest, and taps it; false when none turns
+    /// up.
     bool TapButton(std::string_view name, float seconds = 30);
 
     void Monkey(float seconds);

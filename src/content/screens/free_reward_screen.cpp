@@ -15,7 +15,9 @@ using FReward::FRewardType;
 const Vec3 StagePosition{0, 0, -2000};
 /// Seen this way, the light as the day controller turns it for the offer comes over the left shoulder.
 constexpr float StageYaw = 80;
-const View StageView{{0, 1, 0}, 22, 180, 43, 34};
+const View StageView{{0, 0.2f, 0}, 22, 180, 43, 34};
+/// The turntable brings a model's front past the camera in the first seconds.
+constexpr float ModelYaw = 80;
 
 struct Feature {
     FRewardType Type;
@@ -49,7 +51,7 @@ class OfferedModel : public Authored<OfferedModelFields> {
 };
 
 Day::UIFReward::Setting addOffer(Builder turntable, const Feature& feature) {
-    const Builder model = turntable.Child(EnumName(feature.Type)).Inactive();
+    const Builder model = turntable.Child(EnumName(feature.Type)).Turned({0, ModelYaw, 0}).Inactive();
     model.Add<OfferedModel>({{"Diorama", [type = feature.Type](Builder root) { Features::BuildDiorama(root, type); }}});
     const UiBuilder caption = OverlayCanvas(model.Child("Caption"), CanvasOrder::Screen);
     PopsIn(caption.Child("Name").Place({0, -420}, {960, 110}), 0.25f)

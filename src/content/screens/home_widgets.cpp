@@ -1,6 +1,7 @@
 #include "content/screens/home_widgets.h"
 
 #include "content/ui/icons.h"
+#include "content/ui/plate_sprites.h"
 #include "content/ui/ui_kit.h"
 #include "day/home/ui_coin_updater.h"
 #include "engine/ui/ui_tweens.h"
@@ -17,8 +18,9 @@ Ref<Day::UICoinUpdater> CoinCounter(UiBuilder frame, float right) {
     const Vec2 size(330, 94);
     const UiBuilder counter = frame.Child("Coins").Place(Anchor::TopRight, {-right - size.x / 2, -TopBarDepth}, size);
     const UiBuilder balance = Pill(counter, "0", Icons::Get(Icon::Coin));
-    const UiBuilder income = counter.Child("Income").Place(Anchor::Bottom, {30, -38}, {size.x - 40, 56});
-    income.Says("", TextStyles::Amount.Sized(44));
+    const UiBuilder income = counter.Child("Income").Place(Anchor::Bottom, {24, -40}, {250, 56});
+    income.Shows(Sprites::Rounded(28), UiColors::Ink.WithAlpha(0.85f));
+    income.Says("", TextStyles::Body.Sized(36).Colored(UiColors::Gold).OnOneLine());
     return counter.Add<Day::UICoinUpdater>({._coinPerSecText = income, ._coinText = balance});
 }
 

@@ -104,7 +104,7 @@ inline const float BoardViewYaw = Sign.Yaw + 180;
 
 inline const View HomeView{{-4.4f, 1, -3.4f}, 33, -114, 65, 34};
 inline const View HomeViewForCustomer{{-3.4f, 1, -3.0f}, 31, -112, 58, 34};
-inline const View VisitorView{{0, 1.2f, -2.4f}, 12, -176, 16, 44};
+inline const View VisitorView{{-0.1f, 1.9f, -1.2f}, 11, -170, 12, 46};
 inline const View SignboardView{Sign.ToWorld(BoardCenter), 0, BoardViewYaw, 8.8f, 46};
 
 /// Looks at the point that dragging moves, from nearly along -X, which is how drags are mapped to the ground.

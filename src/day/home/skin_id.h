@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace Pellbrook::Skin {
 
 /// A player skin. Its thumbnail's key is "Skins/Thumbnails/" and the enumerator's name.
@@ -56,5 +58,8 @@ enum class SkinId {
     WomanWarrior,
     WomanLeavesOutfit,
 };
+
+/// The enumerator's name. There are more of them than `EnumName` looks at.
+std::string_view NameOf(SkinId id);
 
 } // namespace Pellbrook::Skin

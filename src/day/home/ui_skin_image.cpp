@@ -36,7 +36,7 @@ void UISkinImage::OnUpdate() {
         return;
     }
     if (overlap(getWorldRect(_viewRange), getWorldRect(_image->Object()->Get<RectTransform>()))) {
-        _image->SetSprite(Assets::Load<Sprite>("Skins/Thumbnails/" + EnumName(_skinId)));
+        _image->SetSprite(Assets::Load<Sprite>(fmt::format("Skins/Thumbnails/{}", NameOf(_skinId))));
         _isLoaded = true;
     }
 }

@@ -125,7 +125,7 @@ void BuildDiorama(Builder root, FRewardType feature) {
     case FRewardType::ConvenienceStore:
         return showBuilding(scene.At({0, 0, -0.6f}), "Station/Store", Station::Shop, 0.92f);
     case FRewardType::CarWash:
-        return showBuilding(scene, "Station/CarWash", Station::CarWash, 1.1f);
+        return showBuilding(scene, "Station/CarWash", Station::CarWash, 1);
     case FRewardType::DeepClean:
         return buildDeepClean(scene);
     case FRewardType::ChangeTire:
