@@ -31,8 +31,7 @@ struct StandInFields {
 class StandIn : public Authored<StandInFields> {
     void OnCreate() override {
         if (showIfAlone() && _arrival == Arrival::RollsIn) {
-            _car->SetPosition(Layout::Parked.ToWorld(Axis::Forward * -RollInDistance));
-            Tween::Move(_car, Layout::Parked.Position, RollInSeconds).Eased(Ease::OutCubic);
+            RollInToPump(_car);
         }
     }
 
@@ -69,6 +68,11 @@ Ref<CustomerCar> StandInCar(Builder level, Arrival arrival) {
         level.Child("DefaultCar").At(Layout::Parked.Position).Turned({0, Layout::Parked.Yaw, 0}).Inactive();
     level.Add<StandIn>({._car = car, ._arrival = arrival});
     return CustomerRig(car);
+}
+
+void RollInToPump(ObjectRef vehicle) {
+    vehicle->SetPosition(Layout::Parked.ToWorld(Axis::Forward * -RollInDistance));
+    Tween::Move(vehicle, Layout::Parked.Position, RollInSeconds).Eased(Ease::OutCubic);
 }
 
 Clips::Stance StanceIn(CarSkinId car) {

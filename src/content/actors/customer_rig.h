@@ -21,6 +21,9 @@ enum class Arrival { IsThere, RollsIn };
 /// that the pump is neither empty nor doubly taken while one level gives way to the next.
 Ref<CustomerCar> StandInCar(Builder level, Arrival arrival = Arrival::IsThere);
 
+/// Lets a vehicle drive the last metres to its place at the pump.
+void RollInToPump(ObjectRef vehicle);
+
 /// How a customer sits in that vehicle.
 Clips::Stance StanceIn(CarSkinId car);
 

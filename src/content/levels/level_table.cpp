@@ -9,6 +9,8 @@ void AddSampleLevel();
 void AddComingLevel();
 void AddNozzleLevel();
 void AddRefuelingLevel();
+void AddPrepaidLevel();
+void AddChangeLevels();
 void AddSignboardLevel();
 
 void RegisterLevels() {
@@ -18,6 +20,8 @@ void RegisterLevels() {
     AddComingLevel();
     AddNozzleLevel();
     AddRefuelingLevel();
+    AddPrepaidLevel();
+    AddChangeLevels();
     AddSignboardLevel();
 }
 

@@ -9,6 +9,8 @@ void AddHomePlayers(PlayerTable& table);
 void AddComingPlayer(PlayerTable& table);
 void AddNozzlePlayer(PlayerTable& table);
 void AddRefuelingPlayer(PlayerTable& table);
+void AddPrepaidPlayer(PlayerTable& table);
+void AddChangePlayer(PlayerTable& table);
 void AddSignboardPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
@@ -18,6 +20,8 @@ PlayerTable::PlayerTable() {
     AddComingPlayer(*this);
     AddNozzlePlayer(*this);
     AddRefuelingPlayer(*this);
+    AddPrepaidPlayer(*this);
+    AddChangePlayer(*this);
     AddSignboardPlayer(*this);
 }
 

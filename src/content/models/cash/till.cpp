@@ -2,6 +2,8 @@
 
 #include "content/palette.h"
 #include "engine/mesh/kit.h"
+#include "engine/text/fonts.h"
+#include "engine/text/lettering.h"
 
 namespace Pellbrook::Content::Cash {
 
@@ -44,6 +46,19 @@ Model looseCoins(Color metal, float yaw) {
     return turned;
 }
 
+/// Tells which bill an empty pocket is for.
+Model pocketLabel(int index) {
+    const Color color = BillColor(index);
+    const std::string figure = std::to_string(BillValues.at(static_cast<std::size_t>(index)));
+    Model label;
+    label.Add(Polygon(RoundedRectangle(BillSize - 0.012f, 0.02f, 2)))
+        .Painted({Palette::Darker(color, 0.55f), 0, 0.3f, 0});
+    label.Add(LetteringMesh(Fonts::For("en"), figure, {.Size = 0.1f, .MaxWidth = 0.11f, .Tint = color}))
+        .At({0, 0, -0.001f})
+        .Scaled({1, 1.25f, 1});
+    return label;
+}
+
 Model keyboard() {
     Model row;
     row.Add(RoundedBox({0.052f, 0.024f, 0.044f}, 0.01f)).At({-0.066f, 0, 0}).Repeated(4, {0.066f, 0, 0});
@@ -59,12 +74,12 @@ Vec3 PocketPoint(int index) {
     return {PocketSpacing * static_cast<float>(BillCount / 2 - index), DrawerFloor + PileHeight, PocketMiddle};
 }
 
-Model TillDrawer() {
+Model EmptyDrawer() {
     const Path clip{{0, 0.02f, -0.18f}, {0, 0.035f, -0.16f}, {0, 0.012f, -0.135f}};
     Model drawer = compartments();
     for (int i = 0; i < BillCount; ++i) {
         const Vec3 pocket = PocketPoint(i);
-        drawer.Add(BillPile(i, PileHeight)).At({pocket.x, DrawerFloor, pocket.z});
+        drawer.Add(pocketLabel(i)).Turned({90, 180, 0}).At({pocket.x, DrawerFloor + 0.001f, pocket.z});
         drawer.Add(Tube(Spline(clip, 3), 0.009f)).At(pocket).Painted(Palette::Chrome).Glossy();
         drawer.Add(looseCoins(i % 2 == 0 ? Palette::Gold : Palette::Chrome, i % 3 == 0 ? 170 : 8))
             .At({pocket.x, DrawerFloor, CoinRowMiddle});
@@ -78,6 +93,20 @@ Model TillDrawer() {
         .Along(Axis::Forward)
         .At({0, 0.04f, front + 0.025f})
         .Painted(Palette::Chrome);
+    return drawer;
+}
+
+Model PocketPile(int index) {
+    Model pile;
+    pile.Add(BillPile(index, PileHeight)).At({0, -PileHeight, 0});
+    return pile;
+}
+
+Model TillDrawer() {
+    Model drawer = EmptyDrawer();
+    for (int i = 0; i < BillCount; ++i) {
+        drawer.Add(PocketPile(i)).At(PocketPoint(i));
+    }
     return drawer;
 }
 

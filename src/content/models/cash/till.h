@@ -12,6 +12,9 @@ Vec3 PocketPoint(int index);
 
 /// An open cash drawer: five piles of bills under clips, a row of coins, and a red front towards +Z.
 Model TillDrawer();
+/// The same without its bills, and one pocket's pile, to be put at its `PocketPoint`.
+Model EmptyDrawer();
+Model PocketPile(int index);
 
 /// A glowing outline round one pocket, to be put at its `PocketPoint`.
 Model PocketFrame();

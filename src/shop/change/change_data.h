@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/level/level_data_base.h"
+#include "shop/prepaid/money.h"
+
+namespace Pellbrook::Change {
+
+/// The record of a giving of change.
+class ChangeData : public LevelDataBase {
+public:
+    /// The change due, in whole dollars.
+    int ChangeAmount = 0;
+    /// Its kinds connect the till's pockets to the register; the counts are not used.
+    Prepaid::TotalMoneyData Register;
+
+protected:
+    void ReadOwnFields(RecordReader& reader) override {
+        reader.Required("ChangeAmount", ChangeAmount);
+        reader.Check(ChangeAmount > 0, "ChangeAmount", "the change due must be at least one dollar");
+        reader.Required("Register", Register);
+        for (const Prepaid::MoneyKind kind : Prepaid::BillKinds) {
+            reader.Check(Register.Lists(kind), "Register", "it has no slot for the pocket of " + EnumName(kind));
+        }
+    }
+};
+
+} // namespace Pellbrook::Change
