@@ -8,6 +8,8 @@ namespace {
 
 /// Home shows more decorations as upgrades are bought; beyond that, what the scene holds must not grow.
 constexpr int ObjectsThatMayCome = 40;
+/// A player's idle fiddling, once in a level and once at home.
+constexpr float MonkeySeconds = 8;
 
 struct WholeGame : GameTest {
     int CurrentDay() const { return PlayerData::Data().CurrentDay; }
@@ -20,7 +22,7 @@ struct WholeGame : GameTest {
     }
 };
 
-TEST_F(WholeGame, IsPlayedByTouchThroughTheWholeListAndIntoItsSecondPassWithARestartBetween) {
+TEST_F(WholeGame, IsPlayedByTouchThroughTheWholeListAndIntoItsSecondPassThroughAMonkeyAndARestart) {
     Start();
     const GameData list = GameData::ParseGameData(4);
     const int listed = static_cast<int>(list.AllDayListData().size());
@@ -29,8 +31,11 @@ TEST_F(WholeGame, IsPlayedByTouchThroughTheWholeListAndIntoItsSecondPassWithARes
     ASSERT_GT(repeatable, 0);
 
     ASSERT_TRUE(Game->PlayDays(listed / 2));
+    Game->Monkey(MonkeySeconds);
     Game->Restart();
     EXPECT_GE(CurrentDay(), listed / 2) << "the restart lost finished days";
+    ASSERT_TRUE(Game->PlayUntilState("Home"));
+    Game->Monkey(MonkeySeconds);
 
     // The first day of the second pass, and the same entry of the list one round of repeatable days later.
     const int secondPass = listed + 1;
