@@ -98,12 +98,12 @@ Ref<Goal> addGoal(Builder stage, const CourseLayout& layout) {
 
 /// The delivery hose, from the tanker's valve down to the filling point of the station's tank.
 Mesh hose(float side) {
-    const Vec3 valve{side * 1.16f, 0.78f, -1.55f};
-    const Vec3 cap{side * 1.85f, 0.1f, -2.35f};
+    const Vec3 valve{side * 1.16f, 0.8f, 0.35f};
+    const Vec3 cap{side * 1.95f, 0.1f, 1.15f};
     Model model;
     model.Add(Cylinder(0.3f, 0.1f, 0.02f)).At({cap.x, 0.02f, cap.z}).Painted(Palette::Yellow);
     model.Add(Cylinder(0.12f, 0.22f, 0.02f)).At(cap).Painted(Palette::Chrome);
-    model.Add(Tube(Spline({valve, valve + Vec3(side * 0.35f, -0.25f, 0), cap + Vec3(0, 0.45f, 0.2f), cap}), 0.065f))
+    model.Add(Tube(Spline({valve, valve + Vec3(side * 0.35f, -0.25f, 0), cap + Vec3(0, 0.45f, -0.2f), cap}), 0.065f))
         .Painted(Palette::Ink)
         .Glossy(0.3f);
     model.Add(Cylinder(0.1f, 0.18f, 0.02f)).Turned({0, 0, 90}).At(valve).Painted(Palette::Chrome);

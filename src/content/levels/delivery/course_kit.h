@@ -55,7 +55,7 @@ struct CourseLayout {
 };
 
 /// Where the staff member stands beside the parked tanker, from the goal, for the tanker's right side.
-inline const Vec3 StaffFromGoal{2.15f, 0, -0.6f};
+inline const Vec3 StaffFromGoal{2.3f, 0, -0.3f};
 
 /// Builds the course as an inactive child of `parent`. Its hint shows how to hold and turn `wheel`.
 Ref<GasDelivery::StageProps> BuildCourse(Builder parent, const CourseLayout& layout, int staffIndex, ObjectRef wheel);
