@@ -217,6 +217,18 @@ TEST_F(GasDeliveryTest, EachCourseEndsWithItsOwnCloseViewAndTurn) {
     }
 }
 
+TEST_F(GasDeliveryTest, TheAutoplayerBacksOutOfADeadEndAndThenRetries) {
+    // Facing the wall behind the start, it can only back away and run into the wall again.
+    Tanker()->ResetPositionAndRotation(Start() - Vec3(0, 0, 3), FromEuler({0, 180, 0}));
+    bool hasReversed = false;
+    EXPECT_TRUE(Game->PlayUntil([&] {
+        hasReversed = hasReversed || Tanker()->AccelPower < 0;
+        return DistanceFrom(Start()) < 0.5f && Body()->Object()->Forward().z > 0.99f;
+    }));
+    EXPECT_TRUE(hasReversed);
+    EXPECT_TRUE(Game->PlayLevel());
+}
+
 TEST_F(GasDeliveryTest, ARecordThatNamesNoCourseIsRefusedWithTheReason) {
     const auto read = [](std::string_view stage) {
         LevelCatalogue::Read(

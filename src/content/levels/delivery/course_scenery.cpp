@@ -59,6 +59,22 @@ Model container(Color paint) {
     return box;
 }
 
+/// A slatted wooden crate standing on the origin.
+Model crate(Vec3 size) {
+    constexpr float Slat = 0.05f;
+    Model box;
+    box.Add(RoundedBox(size, 0.03f)).At({0, size.y / 2, 0}).Painted(Palette::Wood);
+    box.Add(RoundedBox({size.x + Slat, 0.12f, size.z + Slat}, 0.02f))
+        .At({0, 0.1f, 0})
+        .Repeated(2, {0, size.y - 0.2f, 0})
+        .Painted(Palette::Darker(Palette::Wood, 0.25f));
+    box.Add(RoundedBox({0.1f, size.y + 0.02f, size.z + Slat}, 0.02f))
+        .At({-size.x / 2 + 0.08f, size.y / 2, 0})
+        .Repeated(2, {size.x - 0.16f, 0, 0})
+        .Painted(Palette::Darker(Palette::Wood, 0.25f));
+    return box;
+}
+
 Model crates(Vec2 size) {
     Model stack;
     const int across = std::max(1, static_cast<int>(size.x / 1.1f));
@@ -72,10 +88,9 @@ Model crates(Vec2 size) {
             const Vec3 at{(static_cast<float>(i) + 0.5f) * stepX - size.x / 2, 0,
                           (static_cast<float>(j) + 0.5f) * stepZ - size.y / 2};
             for (int level = 0; level < static_cast<int>(height); ++level) {
-                stack.Add(RoundedBox({stepX - 0.08f, 0.7f, stepZ - 0.08f}, 0.04f))
-                    .At(at + Vec3(0, 0.35f + 0.72f * static_cast<float>(level), 0))
+                stack.Add(crate({stepX - 0.08f, 0.7f, stepZ - 0.08f}))
                     .Turned({0, 6 * (Scatter(seed + level) - 0.5f), 0})
-                    .Painted(Palette::Wood);
+                    .At(at + Vec3(0, 0.72f * static_cast<float>(level), 0));
             }
         }
     }
@@ -205,6 +220,24 @@ void addRoad(Scenery& scenery, const Rect& area) {
     }
 }
 
+/// A paved lot with a lane marked down its length.
+void addYard(Scenery& scenery, const Rect& area) {
+    constexpr float DashStep = 3;
+    constexpr float Inset = 0.9f;
+    scenery.Ground.Add(Surface(area, GroundLevel::Asphalt + 0.006f, Palette::Lot, 0.6f));
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = area.Center().x + side * (area.Size().x / 2 - Inset);
+        scenery.Ground.Add(RoundedBox({0.16f, 0.01f, area.Size().y - 2 * Inset}, 0.004f))
+            .At({x, GroundLevel::Paint, area.Center().y})
+            .Painted(Palette::Yellow);
+    }
+    for (float z = area.Min.y + DashStep; z < area.Max.y - DashStep; z += DashStep) {
+        scenery.Ground.Add(RoundedBox({0.16f, 0.01f, DashStep / 2}, 0.004f))
+            .At({area.Center().x, GroundLevel::Paint, z})
+            .Painted(Palette::White);
+    }
+}
+
 void addGoalBay(Scenery& scenery, Vec2 goal) {
     const Vec3 at{goal.x, 0, goal.y};
     scenery.Ground.Add(Surface({-BaySize / 2.0f, BaySize / 2.0f}, GroundLevel::Paint + 0.004f, Palette::Lot, 0.3f))
@@ -221,7 +254,7 @@ Props::Scenery CourseScenery(const CourseLayout& layout) {
     Scenery scenery;
     scenery.Ground.Add(Surface({Vec2(-GroundReach), Vec2(GroundReach)}, GroundLevel::Grass, layout.Ground));
     for (const Rect& yard : layout.Yards) {
-        scenery.Ground.Add(Surface(yard, GroundLevel::Asphalt + 0.006f, Palette::Lot, 0.6f));
+        addYard(scenery, yard);
     }
     for (const Rect& road : layout.Roads) {
         addRoad(scenery, road);

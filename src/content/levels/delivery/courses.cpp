@@ -142,6 +142,8 @@ CourseLayout parkLane() {
     lineWithHouses(layout, -19.5f, 100);
     lineWithHouses(layout, 19.5f, 120);
     closeEnds(layout, 12, Wall::Hedge);
+    layout.Trees.push_back({{0, 34}, TreeKind::Blossom});
+    layout.Trees.push_back({{0.8f, 42}, TreeKind::Round});
     return layout;
 }
 

@@ -14,8 +14,8 @@ namespace {
 using namespace GasDelivery;
 
 // The driving view hangs behind and above the tanker and looks ahead of it, so that the way shows in the upper half.
-const Vec3 ChaseOffset{0, 16, -12.5f};
-const Vec3 ChaseLookAhead{0, 0, 5};
+const Vec3 ChaseOffset{0, 17, -11.5f};
+const Vec3 ChaseLookAhead{0, 0, 2.5f};
 constexpr float ChaseLag = 0.25f;
 constexpr float ChaseFieldOfView = 48;
 const FogRange CourseFog{34, 100};
