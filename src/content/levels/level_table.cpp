@@ -12,6 +12,7 @@ void AddRefuelingLevel();
 void AddPrepaidLevel();
 void AddChangeLevels();
 void AddSignboardLevel();
+void AddParkLevel();
 
 void RegisterLevels() {
     AddDebugLevel();
@@ -23,6 +24,7 @@ void RegisterLevels() {
     AddPrepaidLevel();
     AddChangeLevels();
     AddSignboardLevel();
+    AddParkLevel();
 }
 
 } // namespace Pellbrook::Content
