@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/runtime/screen.h"
 #include "forecourt/park/park_car.h"
 #include "forecourt/park/park_game_controller.h"
 #include "playtest/finger.h"
@@ -17,6 +18,8 @@ constexpr float DrawingSpeed = 1500;
 constexpr float CarReach = 2.1f;
 /// Routes keep this far inside the drawing ground.
 constexpr float GroundMargin = 3;
+/// Routes keep this far inside the screen's edges, in pixels.
+constexpr float ScreenMargin = 80;
 
 Vec2 flat(Vec3 point) {
     return {point.x, point.z};
@@ -28,7 +31,14 @@ Rect flat(const Bounds& bounds, float widening) {
 
 /// What the player sees of the lot: the ground, and whatever stands on it that is not a car or a pick-up.
 ParkRoutes::Lot lotOf(const Ref<ParkGameController>& level) {
-    ParkRoutes::Lot lot{.Speed = ParkGameController::DriveSpeed};
+    ParkRoutes::Lot lot{.IsOnScreen =
+                            [](Vec2 ground) {
+                                const Vec2 point = ScreenPointOf(Vec3(ground.x, 0, ground.y));
+                                const Vec2 size = Screen::Size();
+                                return glm::all(glm::greaterThan(point, Vec2(ScreenMargin))) &&
+                                       glm::all(glm::lessThan(point, size - ScreenMargin));
+                            },
+                        .Speed = ParkGameController::DriveSpeed};
     for (const Ref<Collider>& collider : level->Object()->GetAllInChildren<Collider>()) {
         const bool isOfCar = std::ranges::any_of(
             level->Cars(), [&](const Ref<ParkCar>& car) { return collider->Object()->IsWithin(car->Object()); });

@@ -54,7 +54,7 @@ bool isClear(const Lot& lot, const Route& route) {
     }
     return std::ranges::all_of(route, [&](Vec2 point) {
         return point.x >= lot.Ground.Min.x && point.x <= lot.Ground.Max.x && point.y >= lot.Ground.Min.y &&
-               point.y <= lot.Ground.Max.y;
+               point.y <= lot.Ground.Max.y && lot.IsOnScreen(point);
     });
 }
 

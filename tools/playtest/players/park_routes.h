@@ -13,6 +13,8 @@ struct Car {
 struct Lot {
     /// Where routes may go.
     Rect Ground;
+    /// Where a finger can reach.
+    std::function<bool(Vec2)> IsOnScreen = [](Vec2) { return true; };
     /// What no car may touch, already widened by a car's reach.
     std::vector<Rect> Obstacles;
     float Speed = 12;

@@ -83,12 +83,28 @@ void addTown(Scenery& lot) {
     }
 }
 
+/// Markings and street furniture inside the lot, clear of every stage's routes.
+void addMarkings(Scenery& lot) {
+    for (const float x : {-10.5f, 10.5f}) {
+        for (const float z : {-12.0f, 2.0f, 15.0f}) {
+            lot.Ground.Add(RoadArrow()).At({x, GroundLevel::Paint, z});
+        }
+    }
+    lot.Ground.Add(ZebraCrossing(AsphaltSize.x)).At({0, GroundLevel::Paint, -AsphaltSize.y / 2 + 3});
+    for (const float side : {-1.0f, 1.0f}) {
+        lot.Place(LitterBin(Palette::Teal), {side * 14.2f, 0, 9}, 0, {0.6f, 0.6f});
+        lot.Place(Bollard(), {side * 14.2f, 0, -6}, 0, {0.4f, 0.4f});
+        lot.Place(Bollard(), {side * 14.2f, 0, -3}, 0, {0.4f, 0.4f});
+    }
+}
+
 } // namespace
 
 Scenery Lot() {
     Scenery lot;
     lot.Ground.Add(Surface({-AsphaltSize / 2.0f, AsphaltSize / 2.0f}, GroundLevel::Asphalt, Palette::Lot, 0.6f));
     addSideBays(lot);
+    addMarkings(lot);
     addKerbs(lot);
     addGreenery(lot);
     addTown(lot);

@@ -8,7 +8,7 @@ const std::vector<StagePlan>& Stages() {
         // One car, straight up the lot, past a dollar.
         {.Cars = {{{-4, -10}, {4, 11}}}, .Dollars = {{0, 0}, {-7, 5}}},
         // One car that must go round a planter.
-        {.Cars = {{{-5, -10}, {5, 11}}}, .Obstacles = {{Planter, {0, 1}, {12, 3}}}, .Dollars = {{-9, 1}, {9, 1}}},
+        {.Cars = {{{-5, -10}, {5, 11}}}, .Obstacles = {{Planter, {0, 1}, {9, 3}}}, .Dollars = {{-7.5f, 1}, {7.5f, 1}}},
         // Two cars, each round an obstacle in its own lane: one inside, one outside.
         {.Cars = {{{-7, -10}, {-7, 11}}, {{7, -10}, {7, 11}}},
          .Obstacles = {{Cones, {-6, 0}, {4, 1}}, {Barrels, {6, 3}, {5, 1.2f}}},
