@@ -13,6 +13,7 @@ void AddPrepaidLevel();
 void AddChangeLevels();
 void AddSignboardLevel();
 void AddParkLevel();
+void AddSortingLevel();
 
 void RegisterLevels() {
     AddDebugLevel();
@@ -25,6 +26,7 @@ void RegisterLevels() {
     AddChangeLevels();
     AddSignboardLevel();
     AddParkLevel();
+    AddSortingLevel();
 }
 
 } // namespace Pellbrook::Content

@@ -13,6 +13,7 @@ void AddPrepaidPlayer(PlayerTable& table);
 void AddChangePlayer(PlayerTable& table);
 void AddSignboardPlayer(PlayerTable& table);
 void AddParkPlayer(PlayerTable& table);
+void AddSortingPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
     AddScreenPlayers(*this);
@@ -25,6 +26,7 @@ PlayerTable::PlayerTable() {
     AddChangePlayer(*this);
     AddSignboardPlayer(*this);
     AddParkPlayer(*this);
+    AddSortingPlayer(*this);
 }
 
 } // namespace Pellbrook::Playtest
