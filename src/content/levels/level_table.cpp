@@ -13,6 +13,8 @@ void AddPrepaidLevel();
 void AddChangeLevels();
 void AddSignboardLevel();
 void AddGasDeliveryLevel();
+void AddParkLevel();
+void AddSortingLevel();
 
 void RegisterLevels() {
     AddDebugLevel();
@@ -25,6 +27,8 @@ void RegisterLevels() {
     AddChangeLevels();
     AddSignboardLevel();
     AddGasDeliveryLevel();
+    AddParkLevel();
+    AddSortingLevel();
 }
 
 } // namespace Pellbrook::Content

@@ -13,6 +13,8 @@ void AddPrepaidPlayer(PlayerTable& table);
 void AddChangePlayer(PlayerTable& table);
 void AddSignboardPlayer(PlayerTable& table);
 void AddGasDeliveryPlayer(PlayerTable& table);
+void AddParkPlayer(PlayerTable& table);
+void AddSortingPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
     AddScreenPlayers(*this);
@@ -25,6 +27,8 @@ PlayerTable::PlayerTable() {
     AddChangePlayer(*this);
     AddSignboardPlayer(*this);
     AddGasDeliveryPlayer(*this);
+    AddParkPlayer(*this);
+    AddSortingPlayer(*this);
 }
 
 } // namespace Pellbrook::Playtest
