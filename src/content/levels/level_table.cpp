@@ -13,6 +13,7 @@ void AddPrepaidLevel();
 void AddChangeLevels();
 void AddSignboardLevel();
 void AddRepairShopLevels();
+void AddDeepCleanLevels();
 
 void RegisterLevels() {
     AddDebugLevel();
@@ -25,6 +26,7 @@ void RegisterLevels() {
     AddChangeLevels();
     AddSignboardLevel();
     AddRepairShopLevels();
+    AddDeepCleanLevels();
 }
 
 } // namespace Pellbrook::Content
