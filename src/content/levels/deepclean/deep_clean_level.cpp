@@ -1,5 +1,6 @@
 #include "content/effects/effects.h"
 #include "content/levels/deepclean/deep_clean_props.h"
+#include "content/levels/deepclean/stamp_trail.h"
 #include "content/levels/level_kit.h"
 #include "content/models/vehicles/car.h"
 #include "content/models/vehicles/car_look.h"
@@ -63,8 +64,12 @@ Vec3 seenOnPlaneZ(Vec3 eye, Vec3 point, float z) {
     return eye + (point - eye) * ((z - eye.z) / (point.z - eye.z));
 }
 
+/// The stamp to be copied, on the object that draws the copies.
 Builder stamp(Builder trail, float radius, int channel, Vec3 angles) {
-    return trail.Child("Stamp").Turned(angles).Shows(StampDisc(radius), Materials::Mask(channel)).Inactive();
+    const Ref<StampTrail> drawing = trail.Add<StampTrail>({._radius = radius, ._mask = Materials::Mask(channel)});
+    const Builder stamp = trail.Child("Stamp").Turned(angles).Inactive();
+    stamp.Add<StampMark>({._trail = drawing});
+    return stamp;
 }
 
 Ref<DeepCleanGame> addWheel(Builder car, const CarRecipe& recipe, Ref<Emotion> emotion) {

@@ -122,12 +122,4 @@ MeshPtr Crumb(int kind) {
     });
 }
 
-MeshPtr StampDisc(float radius) {
-    return CachedMesh(fmt::format("DeepClean/Stamp/{}", radius), [radius] {
-        Model model;
-        model.Add(Polygon(Circle(radius, 10)));
-        return model.Build(1);
-    });
-}
-
 } // namespace Pellbrook::Content::DeepCleanProps

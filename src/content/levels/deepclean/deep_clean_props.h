@@ -24,7 +24,4 @@ MeshPtr Stain(Vec2 size, int shape);
 /// A crumb lying on y = 0.
 MeshPtr Crumb(int kind);
 
-/// A stamp of the trail: a disc in its XY plane.
-MeshPtr StampDisc(float radius);
-
 } // namespace Pellbrook::Content::DeepCleanProps
