@@ -15,6 +15,8 @@ void AddSignboardLevel();
 void AddGasDeliveryLevel();
 void AddParkLevel();
 void AddSortingLevel();
+void AddRepairShopLevels();
+void AddDeepCleanLevels();
 
 void RegisterLevels() {
     AddDebugLevel();
@@ -29,6 +31,8 @@ void RegisterLevels() {
     AddGasDeliveryLevel();
     AddParkLevel();
     AddSortingLevel();
+    AddRepairShopLevels();
+    AddDeepCleanLevels();
 }
 
 } // namespace Pellbrook::Content

@@ -15,6 +15,8 @@ void AddSignboardPlayer(PlayerTable& table);
 void AddGasDeliveryPlayer(PlayerTable& table);
 void AddParkPlayer(PlayerTable& table);
 void AddSortingPlayer(PlayerTable& table);
+void AddRepairShopPlayer(PlayerTable& table);
+void AddDeepCleanPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
     AddScreenPlayers(*this);
@@ -29,6 +31,8 @@ PlayerTable::PlayerTable() {
     AddGasDeliveryPlayer(*this);
     AddParkPlayer(*this);
     AddSortingPlayer(*this);
+    AddRepairShopPlayer(*this);
+    AddDeepCleanPlayer(*this);
 }
 
 } // namespace Pellbrook::Playtest
