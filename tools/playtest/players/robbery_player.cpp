@@ -1,5 +1,6 @@
 #include "core/save/player_data.h"
 #include "day/screens/ui_reward_button.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -24,9 +25,9 @@ constexpr float ReadingSeconds = 0.8f;
 constexpr float ReactionSeconds = 0.3f;
 /// How far ahead a tap is judged: the finger needs this long to come down and go up.
 constexpr float TapAheadSeconds = 0.25f;
-/// Degrees between the robber's look and a button that count as safely away, or as surely seen.
+/// Degrees between the robber's look and a button that count as safely away.
 constexpr float AwayDegrees = 14;
-constexpr float SeenDegrees = 4;
+constexpr int FreshSightFrames = 3;
 
 struct Plan {
     Ref<RobberyGameController> Level;
@@ -70,11 +71,18 @@ Task<> answer(Ref<RobberyGameController> level, Ending ending) {
     }
 }
 
-/// Waits, above the button, for the moment when the robber looks away from it, or right at it, and taps.
+bool isInSight(const Ref<Robber>& robber, Vec2 point) {
+    const Ref<Camera> camera = Camera::Current();
+    return camera && robber->RaycastToSight(camera->ScreenPointToRay(point));
+}
+
+/// Waits, above the button, for the moment when the robber looks away from it, or when his look comes over it, and
+/// taps.
 Task<> pressAlarm(Ref<Robber> robber, Ref<ResistGameSosButton> button, bool toBeSeen) {
     const Vec2 point = ScreenPointOf(button->Object());
     co_await Finger::MoveTo(point);
     float before = angleOff(robber, button);
+    int framesInSight = 0;
     while (true) {
         co_await NextFrame();
         if (!button->IsLive()) {
@@ -84,7 +92,9 @@ Task<> pressAlarm(Ref<Robber> robber, Ref<ResistGameSosButton> button, bool toBe
         const float ahead = now + (now - before) / std::max(Time::Delta(), 1e-3f) * TapAheadSeconds;
         before = now;
         const bool isAway = std::min(now, ahead) > AwayDegrees;
-        const bool isSeen = std::max(now, ahead) < SeenDegrees;
+        framesInSight = isInSight(robber, point) ? framesInSight + 1 : 0;
+        // Early in his look's pass, so that it is still on the button when the finger comes up.
+        const bool isSeen = framesInSight > 0 && framesInSight <= FreshSightFrames;
         if (robber->Sight()->Object()->IsActive() && (toBeSeen ? isSeen : isAway)) {
             break;
         }
