@@ -39,6 +39,8 @@ const Vec3 EyesInHead{0, 0.25f, 0.22f};
 constexpr float SightPitch = 27;
 
 const Vec3 BagInGrip{0, -0.02f, 0};
+/// Pixels from the middle of the screen: under the coin counter.
+const Vec2 TearsPlace{250, 640};
 constexpr float BagScale = 1.5f;
 
 /// Shows the hint when the alarm buttons first take taps, until the first of them is pushed.
@@ -173,8 +175,11 @@ void describe(Builder root) {
                                              ._arrest = addScene(root, "Arrest", ArrestScene(), cast),
                                              ._escape = addScene(root, "Escape", EscapeScene(), cast),
                                          });
+    // The tears are the player's: they show by the coin counter.
+    const Ref<Emotion> tears = EmoteOverlay(root);
+    tears->SetPosition(Vec3(TearsPlace, 0));
     const Ref<ResistGame> game =
-        root.Add<ResistGame>({._bagGroup = cast.Bag, ._sosButtons = alarms, ._emotion = EmoteOverlay(root)});
+        root.Add<ResistGame>({._bagGroup = cast.Bag, ._sosButtons = alarms, ._emotion = tears});
     root.Add<RobberyGameController>({
         ._mainCamera = camera,
         ._timelines = timelines,

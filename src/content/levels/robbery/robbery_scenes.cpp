@@ -13,15 +13,18 @@ namespace {
 /// Yaws of the figures' roots: positive turns +Z, where the cashier is, towards +X, the door's side.
 constexpr float FacingCashier = 0;
 constexpr float FacingDoor = 90;
-constexpr float FacingOfficer = 60;
+constexpr float FacingOfficer = 55;
+constexpr float FacingRobber = -55;
 
-const Vec3 OfficerAtRobber{0.15f, 0, -1.3f};
+const Vec3 OfficerAtRobber{0.05f, 0, -1.35f};
 
 constexpr float EntranceWalk = 2.2f;
 constexpr float EntranceLength = 3.4f;
 constexpr float OfficerWalk = 1.8f;
 constexpr float ArrestTalk = 1.2f;
-constexpr float ArrestLeave = 2;
+constexpr float ArrestLeave = 2.6f;
+/// The officer leads the way out.
+constexpr float FollowDelay = 0.6f;
 constexpr float EscapeTurn = 0.6f;
 constexpr float EscapeRun = 1.3f;
 
@@ -49,14 +52,46 @@ ClipPtr officerStern() {
         .Once();
 }
 
-/// A root that walks from one place to another, turned the way it goes, and then turns to `endYaw`.
-void walk(ClipBuilder& clip, float start, Vec3 from, Vec3 to, float endYaw, float speed) {
-    const Vec3 way = to - from;
-    const float yaw = glm::degrees(std::atan2(way.x, way.z));
-    const float arrival = start + glm::length(way) / speed;
-    clip.Position("", {{start, from}, {arrival, to, Ease::Linear}});
-    clip.Rotation("", {{start, {0, yaw, 0}}, {arrival - 0.1f, {0, yaw, 0}}, {arrival + 0.35f, {0, endYaw, 0}}});
-}
+/// The way of a figure's root through a scene: where it is and which way it faces, key by key.
+struct Route {
+    Keys<Vec3> Places;
+    Keys<Vec3> Turns;
+
+    /// Turns to `yaw` over `seconds`, from `start` on.
+    Route& Turn(float start, float seconds, float yaw, Ease ease = Ease::OutQuad) {
+        if (Turns.empty()) {
+            Turns.push_back({start, {0, yaw, 0}});
+        } else if (Turns.back().Time < start) {
+            Turns.push_back({start, Turns.back().Value});
+        }
+        Turns.push_back({start + seconds, {0, yaw, 0}, ease});
+        return *this;
+    }
+
+    /// Walks from `from` to `to` at `speed`, facing the way it goes, then turns to `endYaw`.
+    Route& Walk(float start, Vec3 from, Vec3 to, float endYaw, float speed) {
+        const Vec3 way = to - from;
+        const float yaw = glm::degrees(std::atan2(way.x, way.z));
+        const float arrival = start + glm::length(way) / speed;
+        if (Places.empty() || Places.back().Time < start) {
+            Places.push_back({start, from});
+        }
+        Places.push_back({arrival, to, Ease::Linear});
+        Turn(start, 0.2f, yaw);
+        Turns.push_back({arrival - 0.1f, {0, yaw, 0}});
+        Turns.push_back({arrival + 0.35f, {0, endYaw, 0}});
+        return *this;
+    }
+
+    void KeyInto(ClipBuilder& clip) const {
+        if (!Places.empty()) {
+            clip.Position("", Places);
+        }
+        if (!Turns.empty()) {
+            clip.Rotation("", Turns);
+        }
+    }
+};
 
 } // namespace
 
@@ -83,7 +118,7 @@ ClipPtr RobberLookAround() {
 
 TimelinePtr EntranceScene() {
     ClipBuilder root("RobberComesIn", EntranceLength);
-    walk(root, 0, RobberOffstage, RobberAtCounter, FacingCashier, WalkSpeed);
+    Route().Walk(0, RobberOffstage, RobberAtCounter, FacingCashier, WalkSpeed).KeyInto(root);
     const ClipPtr threat = Acting("RobberThreat", Pose())
                                .To(0.35f, menacing().Shift({0, 0, 0.05f}), Ease::OutBack)
                                .Hold(EntranceLength - EntranceWalk)
@@ -100,29 +135,38 @@ TimelinePtr ArrestScene() {
 
     ClipBuilder officer("OfficerArrives", length);
     officer.Active(OfficerFigure, {{0, true}});
-    walk(officer, 0, OfficerOffstage, OfficerAtRobber, -FacingDoor - 30, WalkSpeed);
-    walk(officer, leaveStart + 0.5f, OfficerAtRobber, OfficerOffstage, FacingDoor, WalkSpeed);
+    Route()
+        .Walk(0, OfficerOffstage, OfficerAtRobber, FacingRobber, WalkSpeed)
+        .Walk(leaveStart, OfficerAtRobber, OfficerOffstage, FacingDoor, WalkSpeed)
+        .KeyInto(officer);
     ClipBuilder robber("RobberIsTaken", length);
-    robber.Rotation("", {{0.4f, {0, FacingCashier, 0}}, {0.8f, {0, FacingOfficer, 0}, Ease::OutBack}});
-    walk(robber, leaveStart, RobberAtCounter, RobberOffstage, FacingDoor, WalkSpeed);
+    Route route;
+    route.Places.push_back({0, RobberAtCounter});
+    route.Turns.push_back({0, {0, FacingCashier, 0}});
+    route.Turn(0.4f, 0.4f, FacingOfficer, Ease::OutBack)
+        .Walk(leaveStart + FollowDelay, RobberAtCounter, RobberOffstage, FacingDoor, WalkSpeed);
+    route.KeyInto(robber);
     const ClipPtr handsUp = Acting("RobberSurrenders", menacing()).To(0.3f, caught(), Ease::OutBack).Once();
     const ClipPtr ledAway =
         WalkAs("RobberLedAway", [](const Pose& step) { return step.Both(Arms::HandsUp).Feel(Faces::Sad); });
 
     return MakeTimeline(
         {.Duration = length,
-         .Tracks = {
-             {"Officer", {{0, officer.Build()}}},
-             {"OfficerBody", {{0, Walk()}, {talkStart, officerStern(), 0.25f}, {leaveStart + 0.5f, Walk(), 0.25f}}},
-             {"Robber", {{0, robber.Build()}}},
-             {"RobberBody", {{0.4f, handsUp}, {leaveStart, ledAway, 0.25f}}}}});
+         .Tracks = {{"Officer", {{0, officer.Build()}}},
+                    {"OfficerBody", {{0, Walk()}, {talkStart, officerStern(), 0.25f}, {leaveStart, Walk(), 0.25f}}},
+                    {"Robber", {{0, robber.Build()}}},
+                    {"RobberBody", {{0.4f, handsUp}, {leaveStart + FollowDelay, ledAway, 0.25f}}}}});
 }
 
 TimelinePtr EscapeScene() {
     const float length = EscapeTurn + EscapeRun + 0.2f;
     ClipBuilder robber("RobberRunsOff", length);
-    robber.Rotation("", {{0, {0, FacingCashier, 0}}, {EscapeTurn, {0, FacingDoor, 0}}});
-    walk(robber, EscapeTurn, RobberAtCounter, RobberOffstage, FacingDoor, RunSpeed);
+    Route route;
+    route.Places.push_back({0, RobberAtCounter});
+    route.Turns.push_back({0, {0, FacingCashier, 0}});
+    route.Turn(0.05f, EscapeTurn - 0.05f, FacingDoor)
+        .Walk(EscapeTurn, RobberAtCounter, RobberOffstage, FacingDoor, RunSpeed);
+    route.KeyInto(robber);
     const ClipPtr gloat =
         Acting("RobberGloats", menacing())
             .To(0.3f, Pose().Left(Arms::Raised).Right(Arms::Waving).Feel(Faces::Delighted), Ease::OutBack)
