@@ -71,7 +71,6 @@ RobberyScreen AddRobberyScreen(Builder level, ObjectRef bagMouth) {
     const Builder object = level.Child("RobberyScreen");
     const UiBuilder screen = OverlayCanvas(object, CanvasOrder::Hud);
     const UiBuilder frame = SafeFrame(screen);
-    const Ref<CoinGroup> coins = addCounter(frame, bagMouth);
     const Ref<Pellbrook::Robbery::SpeechBalloon> balloon = addBalloon(screen);
 
     const UiBuilder resist =
@@ -81,6 +80,8 @@ RobberyScreen AddRobberyScreen(Builder level, ObjectRef bagMouth) {
         addReward(frame.Child("ReportButton").Place(Anchor::Bottom, {260, 230}, ButtonSizes::Medium), "ROBBERY_REPORT",
                   Hues::Blue, Icons::Get(JobIcon::Siren));
     const Ref<GetBackGroup> offer = addOffer(frame);
+    // Over the offer's veil, so that the coins that come back are seen to arrive.
+    const Ref<CoinGroup> coins = addCounter(frame, bagMouth);
     const Ref<UIAcquired> flyingCoins = FlyingCoins(frame);
     const UiBuilder shield = screen.Child("InputShield").CatchesPointer();
 
