@@ -17,6 +17,7 @@ void AddParkLevel();
 void AddSortingLevel();
 void AddRepairShopLevels();
 void AddDeepCleanLevels();
+void AddRobberyLevel();
 
 void RegisterLevels() {
     AddDebugLevel();
@@ -33,6 +34,7 @@ void RegisterLevels() {
     AddSortingLevel();
     AddRepairShopLevels();
     AddDeepCleanLevels();
+    AddRobberyLevel();
 }
 
 } // namespace Pellbrook::Content

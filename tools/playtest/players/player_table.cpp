@@ -17,6 +17,7 @@ void AddParkPlayer(PlayerTable& table);
 void AddSortingPlayer(PlayerTable& table);
 void AddRepairShopPlayer(PlayerTable& table);
 void AddDeepCleanPlayer(PlayerTable& table);
+void AddRobberyPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
     AddScreenPlayers(*this);
@@ -33,6 +34,7 @@ PlayerTable::PlayerTable() {
     AddSortingPlayer(*this);
     AddRepairShopPlayer(*this);
     AddDeepCleanPlayer(*this);
+    AddRobberyPlayer(*this);
 }
 
 } // namespace Pellbrook::Playtest
