@@ -18,7 +18,9 @@ constexpr float EndDelay = 0.5f;
 } // namespace
 
 void CreditCardGame::OnStartState() {
-    _sizeBoard->SetActive(false);
+    if (_sizeBoard) {
+        _sizeBoard->SetActive(false);
+    }
     _cardSystem->Object()->SetActive(true);
     _actor->ShowModel(Data->CustomerSkin());
     _cardSystem->Init(Data->Price());

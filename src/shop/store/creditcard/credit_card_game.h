@@ -26,7 +26,7 @@ struct CreditCardGameFields {
     /// The hint's content, placed over the key to press.
     Ref<RectTransform> _tutorialContent;
     Ref<UITutorialControllerV2> _tutorial;
-    /// Hidden while the card is paid.
+    /// Hidden while the card is paid; it may be empty.
     ObjectRef _sizeBoard;
 };
 
