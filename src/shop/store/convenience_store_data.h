@@ -22,7 +22,7 @@ public:
     static constexpr int TerminalKeyCount = 9;
 
     /// The visits that end at the till, where the customer's bills must cover the price.
-    static constexpr bool PaysAtTill(InnerGamesMode mode) { return mode != InnerGamesMode::CardScan; }
+    static constexpr bool PaysAtTill(InnerGamesMode mode) { return mode == InnerGamesMode::ScanBarcode; }
 
     InnerGamesMode Mode() const { return _mode; }
     CustomerSkinId CustomerSkin() const { return _customerSkin; }

@@ -41,8 +41,8 @@ TEST_F(StoreRecordTest, AVisitThatCouldNotBePlayedIsRefusedWithItsFieldAndTheRea
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"("Mode": "ScanBarcode", "Price": 30, "PayMoney": {"Dollar20": 1, "Dollar5": 1})",
          "PayMoney: the customer's $25 do not cover the price of $30"},
-        {R"("Mode": "Drink", "Price": 4, "PayMoney": {"Dollar1": 3, "Dollar5": -1})", "a count of bills cannot be"},
-        {R"("Mode": "Drink", "Price": 4)", "do not cover the price"},
+        {R"("Mode": "Drink", "Price": 4, "PayMoney": {"Dollar5": -1})", "a count of bills cannot be"},
+        {R"("Mode": "ScanBarcode", "Price": 4)", "do not cover the price"},
         {R"("Mode": "ScanBarcode", "Price": 5, "ItemCount": 0, "PayMoney": {"Dollar5": 1})",
          "ItemCount: at least one item"},
         {R"("Mode": "CardScan", "Price": 0)", "Price: the price must be at least one dollar"},
