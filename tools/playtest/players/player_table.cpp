@@ -12,6 +12,8 @@ void AddRefuelingPlayer(PlayerTable& table);
 void AddPrepaidPlayer(PlayerTable& table);
 void AddChangePlayer(PlayerTable& table);
 void AddSignboardPlayer(PlayerTable& table);
+void AddStoreTillPlayer(PlayerTable& table);
+void AddStoreCardPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
     AddScreenPlayers(*this);
@@ -23,6 +25,8 @@ PlayerTable::PlayerTable() {
     AddPrepaidPlayer(*this);
     AddChangePlayer(*this);
     AddSignboardPlayer(*this);
+    AddStoreTillPlayer(*this);
+    AddStoreCardPlayer(*this);
 }
 
 } // namespace Pellbrook::Playtest
