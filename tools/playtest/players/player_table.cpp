@@ -12,6 +12,7 @@ void AddRefuelingPlayer(PlayerTable& table);
 void AddPrepaidPlayer(PlayerTable& table);
 void AddChangePlayer(PlayerTable& table);
 void AddSignboardPlayer(PlayerTable& table);
+void AddStorePlayer(PlayerTable& table);
 void AddStoreTillPlayer(PlayerTable& table);
 void AddStoreCardPlayer(PlayerTable& table);
 
@@ -25,6 +26,7 @@ PlayerTable::PlayerTable() {
     AddPrepaidPlayer(*this);
     AddChangePlayer(*this);
     AddSignboardPlayer(*this);
+    AddStorePlayer(*this);
     AddStoreTillPlayer(*this);
     AddStoreCardPlayer(*this);
 }

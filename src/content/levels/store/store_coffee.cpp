@@ -219,7 +219,7 @@ CoffeeGames AddCoffeeCorner(Builder root, const StoreSet& shop) {
                 ._creditCardObj = card,
             });
     pour->_cvsCam = shop.Cameras;
-    return {addOrderGame(root, shop, tablet, ticket.Size, bubble), pour};
+    return {addOrderGame(root, shop, tablet, ticket.Size, bubble), pour, ticket.Root};
 }
 
 } // namespace Pellbrook::Content

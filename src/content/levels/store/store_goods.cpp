@@ -20,6 +20,8 @@ using Shop::GoodsKind;
 constexpr GoodsKind Kinds[] = {GoodsKind::Soda,  GoodsKind::Can,       GoodsKind::Crisps, GoodsKind::Milk,
                                GoodsKind::Juice, GoodsKind::Chocolate, GoodsKind::Noodles};
 
+/// The shelves' articles are shown large; on the counter they keep to a size that the hand scanner clears.
+constexpr float ArticleScale = 0.75f;
 /// The label, in metres and in canvas units.
 const Vec2 LabelSize{0.085f, 0.055f};
 constexpr float UnitsPerMetre = 4000;
@@ -73,8 +75,8 @@ Ref<Barcode> addBarcode(Builder label, int seed) {
 
 ObjectTemplate article(GoodsKind kind, int seed) {
     return {"Store/" + EnumName(kind), [kind, seed](Builder root) {
-                const Vec3 size = Shop::GoodsSize(kind);
-                const Builder model = root.Child("Model").Shows(Shop::GoodsMesh(kind));
+                const Vec3 size = Shop::GoodsSize(kind) * ArticleScale;
+                const Builder model = root.Child("Model").Scaled(ArticleScale).Shows(Shop::GoodsMesh(kind));
                 root.With<BoxCollider>({._center = {0, size.y / 2, 0}, ._size = size});
                 // The label's frame is the checkout's, upside down, while the article is presented: the scanner
                 // settles onto it from above.

@@ -2,17 +2,23 @@
 #include "content/clips/walks.h"
 #include "content/levels/store/store_places.h"
 #include "content/levels/store/store_set.h"
+#include "content/levels/store_till/card_terminal_rig.h"
+#include "content/levels/store_till/till_rig.h"
 #include "content/models/people/people.h"
 #include "content/models/shop/interior.h"
 #include "content/ui/feedback.h"
 #include "core/actors/customer_skin.h"
 #include "engine/physics/collider.h"
+#include "shop/store/creditcard/credit_card_game.h"
 #include "shop/store/customer_actor.h"
 #include "shop/store/cvs_cam.h"
 #include "shop/store/cvs_game_controller.h"
 #include "shop/store/inner/drink_game.h"
 #include "shop/store/inner/pre_drink_game.h"
 #include "shop/store/inner/scan_barcode_game.h"
+#include "shop/store/pos/pos_system.h"
+#include "shop/store/pos/till_games.h"
+#include "shop/store/scan/barcode_scanner.h"
 
 namespace Pellbrook::Content {
 namespace {
@@ -24,8 +30,10 @@ using Clips::Gesture;
 
 /// The counter is solid, so that the customer's articles land on it.
 constexpr float CounterSlab = 0.1f;
+/// Shorter than the holder's wait, so that each view has settled when the game goes on.
+constexpr float BlendSeconds = 0.9f;
 
-Ref<CVSCam> addCameras(Builder root, Builder room) {
+Ref<CVSCam> addCameras(Builder root, Builder room, Ref<VirtualCamera> registerShot, Ref<VirtualCamera> terminalShot) {
     const Ref<Camera> camera = LevelCamera(room, Counter, Shop::IndoorLens());
     // Kept switched off, for a view of its own of the pour.
     const Ref<Camera> drinkCamera = LevelCamera(room, Drink, Shop::IndoorLens(), "DrinkCamera");
@@ -33,10 +41,9 @@ Ref<CVSCam> addCameras(Builder root, Builder room) {
     const auto shot = [&](std::string name, const View& view) { return LevelShot(room, std::move(name), view); };
     return root.Add<CVSCam>({
         ._camera = camera,
-        ._brain = camera->Object()->Add<CameraBrain>({._defaultBlend = {BlendStyle::EaseInOut, 0.9f}}),
-        ._vcam = {shot("Counter", Counter), shot("Register", Register), shot("Customer", Customer),
-                  shot("Drink", Drink), shot("DrinkMove", DrinkMove), shot("CardScanner", CardScanner),
-                  shot("DrinkCustomer", DrinkCustomer)},
+        ._brain = camera->Object()->Add<CameraBrain>({._defaultBlend = {BlendStyle::EaseInOut, BlendSeconds}}),
+        ._vcam = {shot("Counter", Counter), registerShot, shot("Customer", Customer), shot("Drink", Drink),
+                  shot("DrinkMove", DrinkMove), terminalShot, shot("DrinkCustomer", DrinkCustomer)},
         ._drinkCamera = drinkCamera,
     });
 }
@@ -66,14 +73,30 @@ void addCounterTop(Builder room) {
 void describe(Builder root) {
     const Builder room = Shop::AddInterior(root);
     addCounterTop(room);
-    const StoreSet shop{
-        .Room = room, .Cameras = addCameras(root, room), .Customer = addCustomer(room), .Emote = EmoteOverlay(root)};
+    const StoreTill::Till till = StoreTill::AddTill(room.Child("Till").At(TillSpot.Position), root);
+    const StoreTill::Terminal terminal =
+        StoreTill::AddCardTerminal(room.Child("Terminal").At(TerminalSpot.Position), root);
+    const StoreSet shop{.Room = room,
+                        .Cameras = addCameras(root, room, till.RegisterShot, terminal.CardScannerShot),
+                        .Customer = addCustomer(room),
+                        .Emote = EmoteOverlay(root),
+                        .Display = till.System->_view.Display()};
+
     const Ref<StoreInner::ScanBarcodeGame> scanning = AddScanning(root, shop);
     const CoffeeGames coffee = AddCoffeeCorner(root, shop);
+    const StoreTill::TillGames paying = StoreTill::AddTillGames(
+        root, till, shop.Customer, scanning->_barcodeScanner->Object(), scanning->_blocker, shop.Emote);
+    StoreTill::ConnectTill(till, paying, shop.Cameras);
+    const Ref<StoreInner::CreditCardGame> card =
+        StoreTill::AddCardGame(root, terminal, shop.Customer, coffee.SizeBoard);
+    card->_cvsCam = shop.Cameras;
 
+    // One sequence for each mode, in the order of its values.
     root.Add<CVSGameController>({
         ._cvsCam = shop.Cameras,
-        ._modeInnerGames = {{{scanning}}, {{coffee.Order, coffee.Pour}}, {{scanning}}},
+        ._modeInnerGames = {{{scanning, paying.Payment, paying.Change}},
+                            {{coffee.Order, coffee.Pour, card}},
+                            {{scanning, card}}},
         ._customer = shop.Customer,
     });
 }

@@ -27,16 +27,13 @@ constexpr float BeamReach = 0.4f;
 constexpr float BeamWidth = 0.006f;
 constexpr Color Beam = Color::Hex(0xFF3B30, 0.85f);
 /// Tips the scan window back against the scanner's rest, so that the ray falls straight down.
-const Vec3 RayDown{80, 0, 0};
+const Vec3 RayDown{100, 0, 0};
 
 Builder addScanner(Builder checkout, Ref<BarcodeScannerTouch>& touch) {
     const Builder range = checkout.Child("ScannerRange").At(ScannerRange);
     // Hidden until the scanning starts: its touch area covers the screen.
     const Builder scanner = range.Child("Scanner").At(ScannerRest).Turned(BarcodeScanner::RestAngles).Inactive();
     scanner.Shows(CachedMesh("Store/Scanner", [] { return Shop::HandScanner().Build(1.3f); }));
-    checkout.Child("Cradle")
-        .At(ScannerRange + ScannerRest - Vec3(0, ScannerRange.y, 0))
-        .Shows(CachedMesh("Store/Cradle", [] { return Shop::ScannerCradle().Build(); }));
     touch = OverlayCanvas(scanner.Child("Ui"), CanvasOrder::Level)
                 .Child("ScannerTouch")
                 .Place({0, 0}, TouchAreaSize)
@@ -83,6 +80,7 @@ Ref<ConvenienceStore::Inner::ScanBarcodeGame> AddScanning(Builder root, const St
                 ._scanArea = checkout.Child("ScanArea").At(ScanPoint),
                 ._trashArea = bag.Child("Opening").At({0, 0.32f, 0}),
                 ._itemDrop = checkout.Child("ItemDrop").At(DropPoint).Add<ItemDrop>({._itemPrefabs = StoreGoods()}),
+                ._display = shop.Display,
                 ._tutorial = DragHint(root, "HINT_SCAN", scanner, checkout.Child("HintGoal").At(ScanPoint)),
                 ._emotion = shop.Emote,
                 ._changeDirection = direction,

@@ -14,6 +14,9 @@ class DrinkGame;
 class PreDrinkGame;
 class ScanBarcodeGame;
 } // namespace Inner
+namespace Pos {
+class PosDisplay;
+}
 } // namespace Pellbrook::ConvenienceStore
 
 // The pieces of the shop's level template, each in a file of its own.
@@ -27,6 +30,8 @@ struct StoreSet {
     Ref<ConvenienceStore::CVSCam> Cameras;
     Ref<ConvenienceStore::CustomerActor> Customer;
     Ref<Emotion> Emote;
+    /// The till's display, on which the price shows.
+    Ref<ConvenienceStore::Pos::PosDisplay> Display;
 };
 
 /// The checkout with its hand scanner, the customer's basket and the bag.
@@ -35,6 +40,8 @@ Ref<ConvenienceStore::Inner::ScanBarcodeGame> AddScanning(Builder root, const St
 struct CoffeeGames {
     Ref<ConvenienceStore::Inner::PreDrinkGame> Order;
     Ref<ConvenienceStore::Inner::DrinkGame> Pour;
+    /// The ticket with the cup size, which the card game hides.
+    ObjectRef SizeBoard;
 };
 
 /// The coffee corner: the machine, its cup, the order tablet and the customer's speech.

@@ -21,14 +21,17 @@ constexpr Color Crema = Color::Hex(0xB0703E);
 
 Model HandScanner() {
     Model scanner;
-    // The head, whose window reads downwards.
-    scanner.Add(RoundedBox({0.09f, 0.05f, 0.1f}, 0.02f)).At({0, 0.03f, 0}).Painted(ScannerBody).Glossy(0.5f);
-    scanner.Add(RoundedBox({0.07f, 0.01f, 0.075f}, 0.004f)).At({0, 0.004f, 0}).Painted(ScannerWindow).Glowing(0.7f);
-    scanner.Add(RoundedBox({0.05f, 0.04f, 0.12f}, 0.016f)).At({0, 0.05f, 0.08f}).Painted(ScannerBody).Glossy(0.5f);
-    // The grip and its trigger.
-    scanner.Add(Capsule(0.022f, 0.15f)).Turned({-35, 0, 0}).At({0, 0.1f, 0.15f}).Painted(Palette::Yellow).Glossy(0.4f);
-    scanner.Add(RoundedBox({0.018f, 0.03f, 0.02f}, 0.006f)).At({0, 0.065f, 0.12f}).Painted(Palette::Ink);
-    scanner.Add(Cylinder(0.006f, 0.04f)).Along(Axis::Forward).At({0, 0.05f, 0.22f}).Painted(Palette::Ink);
+    // The head, whose window reads downwards, and the body that runs back towards the hand.
+    scanner.Add(RoundedBox({0.085f, 0.06f, 0.095f}, 0.022f)).At({0, 0.032f, 0}).Painted(ScannerBody).Glossy(0.5f);
+    scanner.Add(RoundedBox({0.068f, 0.008f, 0.074f}, 0.003f)).At({0, 0.003f, 0}).Painted(ScannerWindow).Glowing(0.8f);
+    scanner.Add(RoundedBox({0.056f, 0.048f, 0.13f}, 0.018f)).At({0, 0.05f, -0.09f}).Painted(ScannerBody).Glossy(0.5f);
+    scanner.Add(RoundedBox({0.06f, 0.012f, 0.05f}, 0.005f))
+        .At({0, 0.078f, -0.02f})
+        .Painted(Palette::Yellow)
+        .Glossy(0.4f);
+    // The grip, leaning back, with its trigger.
+    scanner.Add(Capsule(0.024f, 0.14f)).Turned({-28, 0, 0}).At({0, 0.0f, -0.15f}).Painted(Palette::Yellow).Glossy(0.4f);
+    scanner.Add(RoundedBox({0.018f, 0.034f, 0.018f}, 0.006f)).At({0, 0.01f, -0.1f}).Painted(Palette::Ink);
     return scanner;
 }
 

@@ -12,6 +12,7 @@
 #include "services/device/haptics.h"
 #include "shop/store/customer_actor.h"
 #include "shop/store/cvs_cam.h"
+#include "shop/store/pos/pos_display.h"
 
 namespace Pellbrook::ConvenienceStore::Inner {
 namespace {
@@ -105,6 +106,9 @@ Task<> DrinkGame::handOverAsync() {
 }
 
 void DrinkGame::OnSuccessState() {
+    if (Data) {
+        _display->Init(Data->Price());
+    }
     _emotion->SetScreenPoint(_cvsCam->MainCamera(), _actor->GetFacePoint());
     _emotion->Play(EmotionType::Smile, [this] { GameEnd(true); });
 }

@@ -18,10 +18,16 @@ namespace Pellbrook::ConvenienceStore {
 class CustomerActor;
 }
 
+namespace Pellbrook::ConvenienceStore::Pos {
+class PosDisplay;
+}
+
 namespace Pellbrook::ConvenienceStore::Inner {
 
 struct DrinkGameFields {
     Ref<CustomerActor> _actor;
+    /// The till display, which shows the price at the end.
+    Ref<Pos::PosDisplay> _display;
     /// The hold-to-pour hint.
     Ref<UITutorialControllerV2> _tutorial;
     Ref<Emotion> _emotion;

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "shop/store/customer_actor.h"
 #include "shop/store/cvs_cam.h"
+#include "shop/store/pos/pos_display.h"
 #include "shop/store/scan/barcode.h"
 #include "shop/store/scan/barcode_scanner.h"
 #include "shop/store/scan/item.h"
@@ -74,6 +75,9 @@ Task<> ScanBarcodeGame::scanAsync(Ref<Item> item) {
 }
 
 void ScanBarcodeGame::OnSuccessState() {
+    if (Data) {
+        _display->Init(Data->Price());
+    }
     _emotion->SetScreenPoint(_cvsCam->MainCamera(), _actor->GetFacePoint());
     _emotion->Play(EmotionType::Smile, [this] { onSuccessShown(); });
 }

@@ -20,6 +20,10 @@ class Item;
 class ItemDrop;
 } // namespace Pellbrook::ConvenienceStore
 
+namespace Pellbrook::ConvenienceStore::Pos {
+class PosDisplay;
+}
+
 namespace Pellbrook::ConvenienceStore::Inner {
 
 struct ScanBarcodeGameFields {
@@ -32,6 +36,8 @@ struct ScanBarcodeGameFields {
     /// Where read articles are swept to.
     ObjectRef _trashArea;
     Ref<ItemDrop> _itemDrop;
+    /// The till display, which shows the price at the end.
+    Ref<Pos::PosDisplay> _display;
     Ref<UITutorialControllerV2> _tutorial;
     Ref<Emotion> _emotion;
     Ref<Canvas> _changeDirection;
