@@ -21,7 +21,7 @@ namespace Looks = CardTerminal;
 
 /// Right of the till's drawer, turned a little towards the cashier.
 constexpr float TerminalYaw = -12;
-const View TerminalView{{0, 0.04f, 0.01f}, 62, 180 + TerminalYaw, 0.62f, 40};
+const View TerminalView{{0, 0.05f, -0.03f}, 74, 180 + TerminalYaw, 0.72f, 40};
 
 constexpr int KeyColumns = 3;
 /// A key's face in canvas units, and its width in metres.
@@ -120,7 +120,7 @@ Terminal AddCardTerminal(Builder at, Builder hints) {
     const Builder face = root.Child("Top").At(Looks::TopCenter).Turned({Looks::Tilt, 0, 0});
 
     const UiBuilder screen =
-        faceCanvas(face.Child("Screen").At(Looks::ScreenCenter), 0.0025f, ScreenUnits, Looks::ScreenSize.x);
+        faceCanvas(face.Child("Screen").At(Looks::ScreenCenter), 0.005f, ScreenUnits, Looks::ScreenSize.x);
     screen.Child("Glass").Shows(Sprites::Rounded(16), ScreenColor);
 
     std::vector<Ref<PushNumber>> digits;

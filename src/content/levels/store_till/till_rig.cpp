@@ -47,9 +47,10 @@ const Vec3 PocketTouchSize{Cash::PocketSpacing - 0.01f, 0.04f, 0.44f};
 /// The rubber mat on which money changes hands.
 const Vec2 MatSize{0.44f, 0.3f};
 constexpr float MatThickness = 0.006f;
-/// Its top lies just under the mat, below the customer's stacked bills, which must take the touch.
+/// Its top lies in the mat: above the counter, which a dragged bill must not find first, and below the customer's
+/// stacked bills, which must take the touch.
 const Vec3 MatTouchSize{0.5f, 0.03f, 0.36f};
-const Vec3 MatTouchCenter{0, -0.016f, 0};
+const Vec3 MatTouchCenter{0, -0.011f, 0};
 
 /// The whole drawer fits across a portrait screen, with the mat and the register behind it.
 const View RegisterView{{0, 0, -0.02f}, 56, 180, 2.1f, 50};
