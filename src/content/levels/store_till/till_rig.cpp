@@ -42,14 +42,17 @@ constexpr float RegisterScale = 1.2f;
 const Vec3 HandOutPlace{0.3f, 0.32f, -0.72f};
 
 /// A pocket's whole column takes a touch, and is what a dragged bill finds beneath it.
-const Vec3 PocketTouchCenter{0, 0, 0.06f};
-const Vec3 PocketTouchSize{Cash::PocketSpacing - 0.01f, 0.06f, 0.44f};
+const Vec3 PocketTouchCenter{0, -0.01f, 0.06f};
+const Vec3 PocketTouchSize{Cash::PocketSpacing - 0.01f, 0.04f, 0.44f};
 /// The rubber mat on which money changes hands.
 const Vec2 MatSize{0.44f, 0.3f};
 constexpr float MatThickness = 0.006f;
-const Vec3 MatTouchSize{0.5f, 0.04f, 0.36f};
+/// Its top lies just under the mat, below the customer's stacked bills, which must take the touch.
+const Vec3 MatTouchSize{0.5f, 0.03f, 0.36f};
+const Vec3 MatTouchCenter{0, -0.016f, 0};
 
-const View RegisterView{{0.02f, 0, -0.08f}, 58, 180, 1.32f, 52};
+/// The whole drawer fits across a portrait screen, with the mat and the register behind it.
+const View RegisterView{{0, 0, -0.02f}, 56, 180, 2.1f, 50};
 
 constexpr Color PayScreen = Color::Hex(0x27305A);
 constexpr Color ChangeScreen = Color::Hex(0x1E9A48);
@@ -141,7 +144,8 @@ struct MatParts {
 MatParts addMat(Builder at) {
     const Builder mat =
         at.Child("Mat").At(ChangePlace).Shows(CachedMesh("StoreTill/Mat", [] { return matModel().Build(); }));
-    const Builder zone = at.Child("ChangeArea").At(ChangePlace).With<BoxCollider>({._size = MatTouchSize});
+    const Builder zone =
+        at.Child("ChangeArea").At(ChangePlace).With<BoxCollider>({._center = MatTouchCenter, ._size = MatTouchSize});
     zone.Add<ChangeArea>({._changePoint = zone.Child("ChangePoint").At(Axis::Up * MatThickness)});
 
     const Builder word = mat.Child("Word").At({0, MatThickness + 0.002f, 0}).Turned({90, 180, 0});

@@ -30,10 +30,10 @@ class ChangeGame;
 
 namespace Pellbrook::Content::StoreTill {
 
-/// Along the counter from the till's origin: where the customer's bills are stacked, right of the register.
-inline const Vec3 PayPlace{0.46f, 0, -0.04f};
-/// Where the change is laid, on the customer's side of the drawer.
-inline const Vec3 ChangePlace{0, 0, -0.34f};
+/// The mat on the customer's side of the drawer, beside the register: the customer's bills are stacked there, and
+/// the change is laid there.
+inline const Vec3 ChangePlace{0.24f, 0, -0.34f};
+inline const Vec3 PayPlace = ChangePlace;
 
 struct Till {
     Ref<ConvenienceStore::Pos::PosSystem> System;
