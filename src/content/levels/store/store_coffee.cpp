@@ -202,6 +202,7 @@ CoffeeGames AddCoffeeCorner(Builder root, const StoreSet& shop) {
         root.Child("DrinkGame")
             .Add<StoreInner::DrinkGame>({
                 ._actor = shop.Customer,
+                ._display = shop.Display,
                 ._tutorial = HoldHint(root, "HINT_POUR", cup.Root),
                 ._emotion = shop.Emote,
                 ._changeDirection = OverlayCanvas(root.Child("PourDirection"), CanvasOrder::Level).Get<Canvas>(),
