@@ -18,6 +18,7 @@ void AddSortingLevel();
 void AddRepairShopLevels();
 void AddDeepCleanLevels();
 void AddRobberyLevel();
+void AddStoreLevel();
 
 void RegisterLevels() {
     AddDebugLevel();
@@ -35,6 +36,7 @@ void RegisterLevels() {
     AddRepairShopLevels();
     AddDeepCleanLevels();
     AddRobberyLevel();
+    AddStoreLevel();
 }
 
 } // namespace Pellbrook::Content

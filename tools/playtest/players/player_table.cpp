@@ -18,6 +18,9 @@ void AddSortingPlayer(PlayerTable& table);
 void AddRepairShopPlayer(PlayerTable& table);
 void AddDeepCleanPlayer(PlayerTable& table);
 void AddRobberyPlayer(PlayerTable& table);
+void AddStorePlayer(PlayerTable& table);
+void AddStoreTillPlayer(PlayerTable& table);
+void AddStoreCardPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
     AddScreenPlayers(*this);
@@ -35,6 +38,9 @@ PlayerTable::PlayerTable() {
     AddRepairShopPlayer(*this);
     AddDeepCleanPlayer(*this);
     AddRobberyPlayer(*this);
+    AddStorePlayer(*this);
+    AddStoreTillPlayer(*this);
+    AddStoreCardPlayer(*this);
 }
 
 } // namespace Pellbrook::Playtest
