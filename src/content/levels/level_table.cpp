@@ -12,6 +12,7 @@ void AddRefuelingLevel();
 void AddPrepaidLevel();
 void AddChangeLevels();
 void AddSignboardLevel();
+void AddChangeTireLevels();
 
 void RegisterLevels() {
     AddDebugLevel();
@@ -23,6 +24,7 @@ void RegisterLevels() {
     AddPrepaidLevel();
     AddChangeLevels();
     AddSignboardLevel();
+    AddChangeTireLevels();
 }
 
 } // namespace Pellbrook::Content
