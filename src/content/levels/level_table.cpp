@@ -13,6 +13,7 @@ void AddPrepaidLevel();
 void AddChangeLevels();
 void AddSignboardLevel();
 void AddChangeTireLevels();
+void AddCarWashLevel();
 
 void RegisterLevels() {
     AddDebugLevel();
@@ -25,6 +26,7 @@ void RegisterLevels() {
     AddChangeLevels();
     AddSignboardLevel();
     AddChangeTireLevels();
+    AddCarWashLevel();
 }
 
 } // namespace Pellbrook::Content

@@ -13,6 +13,7 @@ void AddPrepaidPlayer(PlayerTable& table);
 void AddChangePlayer(PlayerTable& table);
 void AddSignboardPlayer(PlayerTable& table);
 void AddChangeTirePlayer(PlayerTable& table);
+void AddCarWashPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
     AddScreenPlayers(*this);
@@ -25,6 +26,7 @@ PlayerTable::PlayerTable() {
     AddChangePlayer(*this);
     AddSignboardPlayer(*this);
     AddChangeTirePlayer(*this);
+    AddCarWashPlayer(*this);
 }
 
 } // namespace Pellbrook::Playtest
