@@ -19,6 +19,8 @@ void AddRepairShopLevels();
 void AddDeepCleanLevels();
 void AddRobberyLevel();
 void AddStoreLevel();
+void AddChangeTireLevels();
+void AddCarWashLevel();
 
 void RegisterLevels() {
     AddDebugLevel();
@@ -37,6 +39,8 @@ void RegisterLevels() {
     AddDeepCleanLevels();
     AddRobberyLevel();
     AddStoreLevel();
+    AddChangeTireLevels();
+    AddCarWashLevel();
 }
 
 } // namespace Pellbrook::Content

@@ -21,6 +21,8 @@ void AddRobberyPlayer(PlayerTable& table);
 void AddStorePlayer(PlayerTable& table);
 void AddStoreTillPlayer(PlayerTable& table);
 void AddStoreCardPlayer(PlayerTable& table);
+void AddChangeTirePlayer(PlayerTable& table);
+void AddCarWashPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
     AddScreenPlayers(*this);
@@ -41,6 +43,8 @@ PlayerTable::PlayerTable() {
     AddStorePlayer(*this);
     AddStoreTillPlayer(*this);
     AddStoreCardPlayer(*this);
+    AddChangeTirePlayer(*this);
+    AddCarWashPlayer(*this);
 }
 
 } // namespace Pellbrook::Playtest
