@@ -12,6 +12,7 @@ void AddRefuelingLevel();
 void AddPrepaidLevel();
 void AddChangeLevels();
 void AddSignboardLevel();
+void AddWindshieldLevel();
 
 void RegisterLevels() {
     AddDebugLevel();
@@ -23,6 +24,7 @@ void RegisterLevels() {
     AddPrepaidLevel();
     AddChangeLevels();
     AddSignboardLevel();
+    AddWindshieldLevel();
 }
 
 } // namespace Pellbrook::Content

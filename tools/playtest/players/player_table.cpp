@@ -12,6 +12,7 @@ void AddRefuelingPlayer(PlayerTable& table);
 void AddPrepaidPlayer(PlayerTable& table);
 void AddChangePlayer(PlayerTable& table);
 void AddSignboardPlayer(PlayerTable& table);
+void AddWindshieldPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
     AddScreenPlayers(*this);
@@ -23,6 +24,7 @@ PlayerTable::PlayerTable() {
     AddPrepaidPlayer(*this);
     AddChangePlayer(*this);
     AddSignboardPlayer(*this);
+    AddWindshieldPlayer(*this);
 }
 
 } // namespace Pellbrook::Playtest
