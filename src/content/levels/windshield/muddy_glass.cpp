@@ -18,7 +18,8 @@ constexpr float OpenTop = 0.9f;
 constexpr float CornerAcross = 0.12f;
 constexpr float CornerRise = 0.16f;
 
-constexpr int CoatColumns = 8;
+constexpr int CoatColumns = 16;
+constexpr float CoatOverlap = 0.04f;
 constexpr int CoatRows = 8;
 constexpr float CoatBottom = 0.1f;
 constexpr float CoatTop = 1;
@@ -67,14 +68,23 @@ Vec3 OnGlass(const Vehicles::Pane& windshield, float across, float rise, float l
 }
 
 Mesh MudCoat(const Vehicles::Pane& windshield, GlassStretch stretch) {
+    // Where two coats meet they overlap and fade into each other, so that no seam shows.
+    const float from = stretch.From > 0 ? stretch.From - CoatOverlap : stretch.From;
+    const float to = stretch.To < 1 ? stretch.To + CoatOverlap : stretch.To;
+    const auto fade = [&](float across) {
+        const float fromInnerEdge =
+            std::min(stretch.From > 0 ? across - from : 1.0f, stretch.To < 1 ? to - across : 1.0f);
+        return Clamp01(fromInnerEdge / (2 * CoatOverlap));
+    };
     Mesh mesh;
     for (int row = 0; row <= CoatRows; ++row) {
         const float v = static_cast<float>(row) / CoatRows;
         for (int column = 0; column <= CoatColumns; ++column) {
             const float u = static_cast<float>(column) / CoatColumns;
-            Vertex vertex = windshield.At(Lerp(stretch.From, stretch.To, u), Lerp(CoatBottom, CoatTop, v), CoatLift);
+            const float across = Lerp(from, to, u);
+            Vertex vertex = windshield.At(across, Lerp(CoatBottom, CoatTop, v), CoatLift);
             vertex.Uv = {u, v};
-            vertex.Tint = Colors::White;
+            vertex.Tint = Colors::White.WithAlpha(fade(across));
             vertex.Gloss = 0.05f;
             vertex.SelfLight = 0.15f;
             mesh.Vertices.push_back(vertex);

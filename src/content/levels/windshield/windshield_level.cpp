@@ -9,6 +9,7 @@
 #include "content/models/vehicles/mud.h"
 #include "content/ui/feedback.h"
 #include "content/ui/hints.h"
+#include "core/level/global_object_manager.h"
 #include "engine/mesh/kit.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -53,6 +54,8 @@ constexpr float WorkingRise = 0.5f;
 constexpr float RestAcross = 2.3f;
 const Vec3 RestFromWork{0, -1.0f, -0.35f};
 
+/// Larger than life, so that it reads at the foot of the screen.
+constexpr float GunScale = 1.35f;
 constexpr float MarkerRadius = 0.05f;
 const PaintBrush Water{.Tint = Colors::Clear, .Radius = 0.12f, .Softness = 0.45f, .Strength = 0.55f};
 
@@ -69,12 +72,22 @@ struct GlassInPlayFields {
     Ref<MeshCollider> _collider;
 };
 
-/// The water passes over a stretch of glass until its phase begins, so that nothing is washed whose markers are not
-/// yet counted.
+/// The water passes over a stretch of glass while its phase is not being played, so that nothing is washed whose
+/// markers are not counted, and so that it reaches the stretch that is.
 class GlassInPlay : public Authored<GlassInPlayFields> {
     void OnCreate() override {
         _collider->SetEnabled(false);
         _phase->OnStart.Subscribe(this, [this] { _collider->SetEnabled(true); });
+        _phase->OnClean.Subscribe(this, [this] { _collider->SetEnabled(false); });
+    }
+};
+
+/// A customer who has come in with a request has been heard: the speech bubble goes.
+class HeardCustomer : public Component {
+    void OnCreate() override {
+        if (const ObjectRef car = GlobalObjectManager::Instance().GetTransform(GlobalObjectName::CustomerCar)) {
+            car->Get<CustomerCar>()->PlayMessage(EmojiType::None);
+        }
     }
 };
 
@@ -199,8 +212,8 @@ GunParts addGun(Builder root, const Pane& windshield, int index, const GunSettin
                                .At(RestFromWork + Vec3(side * RestAcross, 0, 0))
                                .Scaled({1 / ReachAcross, 1, 1})
                                .Inactive();
-    SprayGun(nozzle.Child("Model"));
-    const Builder jet = nozzle.Child("Jet").At({0, 0.005f, LanceTip});
+    SprayGun(nozzle.Child("Model").Scaled(GunScale));
+    const Builder jet = nozzle.Child("Jet").At(Vec3(0, 0.005f, LanceTip) * GunScale);
     const Effects::Effect water = Effects::WaterJet(jet, {.Scale = 0.6f});
     jet.Add<HoseParticleCollider>({._windowPainter = setting.Painter});
     jet.Add<ShowerRaycaster>({._windowPainter = setting.Painter, ._subemitterParent = root});
@@ -225,6 +238,7 @@ void describe(Builder root) {
 
     std::vector<ObjectRef> variants;
     addCars(root, variants);
+    root.Add<HeardCustomer>();
     const Ref<StencilGenerator> hood = addHood(root);
 
     const Ref<DragVectorArea> dragArea = OverlayCanvas(root.Child("Ui"), CanvasOrder::Level)
