@@ -10,8 +10,12 @@ void WindowPainter::OnCreate() {
 }
 
 void WindowPainter::Paint(Ref<PaintCanvas> canvas, Vec3 worldPoint) const {
+    const std::optional<Vec2> uv = canvas->UvSeenAt(worldPoint, *_camera);
+    if (!uv) {
+        return;
+    }
     for (int dab = 0; dab < _paintLoopCount; ++dab) {
-        canvas->Paint(_brush, worldPoint, *_camera);
+        canvas->PaintAtUv(_brush, *uv);
     }
 }
 

@@ -18,16 +18,14 @@ constexpr float OpenTop = 0.9f;
 constexpr float CornerAcross = 0.12f;
 constexpr float CornerRise = 0.16f;
 
-constexpr int CoatColumns = 16;
 constexpr float CoatOverlap = 0.04f;
-constexpr int CoatRows = 8;
 constexpr float CoatBottom = 0.1f;
 constexpr float CoatTop = 1;
 
 constexpr int MarkerColumns = 5;
 constexpr int MarkerRows = 6;
 
-const Vec2i PictureSize{128, 128};
+const Vec2i PictureSize{96, 96};
 
 /// Smooth noise in 0..1 over a grid of random values, with this many cells each way across the picture.
 class Lumps {
@@ -67,7 +65,7 @@ Vec3 OnGlass(const Vehicles::Pane& windshield, float across, float rise, float l
     return windshield.At(across, rise, lift).Position;
 }
 
-Mesh MudCoat(const Vehicles::Pane& windshield, GlassStretch stretch) {
+Mesh MudCoat(const Vehicles::Pane& windshield, GlassStretch stretch, Vec2i cells) {
     // Where two coats meet they overlap and fade into each other, so that no seam shows.
     const float from = stretch.From > 0 ? stretch.From - CoatOverlap : stretch.From;
     const float to = stretch.To < 1 ? stretch.To + CoatOverlap : stretch.To;
@@ -77,10 +75,10 @@ Mesh MudCoat(const Vehicles::Pane& windshield, GlassStretch stretch) {
         return Clamp01(fromInnerEdge / (2 * CoatOverlap));
     };
     Mesh mesh;
-    for (int row = 0; row <= CoatRows; ++row) {
-        const float v = static_cast<float>(row) / CoatRows;
-        for (int column = 0; column <= CoatColumns; ++column) {
-            const float u = static_cast<float>(column) / CoatColumns;
+    for (int row = 0; row <= cells.y; ++row) {
+        const float v = static_cast<float>(row) / static_cast<float>(cells.y);
+        for (int column = 0; column <= cells.x; ++column) {
+            const float u = static_cast<float>(column) / static_cast<float>(cells.x);
             const float across = Lerp(from, to, u);
             Vertex vertex = windshield.At(across, Lerp(CoatBottom, CoatTop, v), CoatLift);
             vertex.Uv = {u, v};
@@ -90,7 +88,7 @@ Mesh MudCoat(const Vehicles::Pane& windshield, GlassStretch stretch) {
             mesh.Vertices.push_back(vertex);
         }
     }
-    StitchRows(mesh, 0, CoatRows + 1, CoatColumns + 1, false);
+    StitchRows(mesh, 0, cells.y + 1, cells.x + 1, false);
     WindToNormals(mesh);
     return mesh;
 }

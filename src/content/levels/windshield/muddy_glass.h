@@ -12,8 +12,9 @@ struct GlassStretch {
 };
 
 /// A coat of mud on one stretch of a windshield: it lies just in front of the glass and behind the frame, which hides
-/// its edges. Its texture coordinates run over the stretch from 0 to 1.
-Mesh MudCoat(const Vehicles::Pane& windshield, GlassStretch stretch);
+/// its edges. Its texture coordinates run over the stretch from 0 to 1. It follows the curve of the glass in `cells`
+/// steps across and up.
+Mesh MudCoat(const Vehicles::Pane& windshield, GlassStretch stretch, Vec2i cells);
 
 /// The mud itself, thick enough that the driver is only a shadow behind it.
 TexturePtr MudPicture(int seed);

@@ -57,6 +57,8 @@ const Vec3 RestFromWork{0, -1.0f, -0.35f};
 /// Larger than life, so that it reads at the foot of the screen.
 constexpr float GunScale = 1.35f;
 constexpr float MarkerRadius = 0.05f;
+const Vec2i CoatCells{16, 8};
+const Vec2i SurfaceCells{4, 3};
 const PaintBrush Water{.Tint = Colors::Clear, .Radius = 0.12f, .Softness = 0.45f, .Strength = 0.55f};
 
 const Vec2 CameraFollows{0.3f, 0.25f};
@@ -154,12 +156,15 @@ struct Glass {
 
 Glass addGlass(Builder root, const Pane& windshield, int index) {
     const GlassStretch stretch = Stretches[static_cast<std::size_t>(index)];
-    const MeshPtr coat =
-        CachedMesh(fmt::format("Windshield/MudCoat/{}", index), [&] { return MudCoat(windshield, stretch); });
+    const MeshPtr coat = CachedMesh(fmt::format("Windshield/MudCoat/{}", index),
+                                    [&] { return MudCoat(windshield, stretch, CoatCells); });
+    // The water's casts sweep the collider's triangles every frame, and so it is coarser than what is seen.
+    const MeshPtr surface = CachedMesh(fmt::format("Windshield/MudSurface/{}", index),
+                                       [&] { return MudCoat(windshield, stretch, SurfaceCells); });
     const Builder glass = root.Child(fmt::format("MuddyGlass{}", index)).Shows(coat, Materials::Transparent());
     glass.Object()->Get<MeshRenderer>()->OwnMaterial().SetPicture(MudPicture(index + 1));
     glass.Add<PaintCanvas>();
-    const Ref<MeshCollider> collider = glass.Add<MeshCollider>({._mesh = coat});
+    const Ref<MeshCollider> collider = glass.Add<MeshCollider>({._mesh = surface});
 
     const MeshPtr shine = CachedMesh(fmt::format("Windshield/Shine/{}", index), [&] {
         Model model;
