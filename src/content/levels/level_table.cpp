@@ -21,6 +21,7 @@ void AddRobberyLevel();
 void AddStoreLevel();
 void AddChangeTireLevels();
 void AddCarWashLevel();
+void AddWindshieldLevel();
 
 void RegisterLevels() {
     AddDebugLevel();
@@ -41,6 +42,7 @@ void RegisterLevels() {
     AddStoreLevel();
     AddChangeTireLevels();
     AddCarWashLevel();
+    AddWindshieldLevel();
 }
 
 } // namespace Pellbrook::Content

@@ -23,6 +23,7 @@ void AddStoreTillPlayer(PlayerTable& table);
 void AddStoreCardPlayer(PlayerTable& table);
 void AddChangeTirePlayer(PlayerTable& table);
 void AddCarWashPlayer(PlayerTable& table);
+void AddWindshieldPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
     AddScreenPlayers(*this);
@@ -45,6 +46,7 @@ PlayerTable::PlayerTable() {
     AddStoreCardPlayer(*this);
     AddChangeTirePlayer(*this);
     AddCarWashPlayer(*this);
+    AddWindshieldPlayer(*this);
 }
 
 } // namespace Pellbrook::Playtest
