@@ -15,9 +15,8 @@ struct CarWashTest : GameTest {
     Ref<CarWashGameController> Level;
 
     void StartWith(int speedFlag = 0) {
-        Level = StartLevel<CarWashGameController>("CarWashSedanBlack", [speedFlag] {
-            RemoteConfigManager::Override({.CarWashSpeedFlag = speedFlag});
-        });
+        Level = StartLevel<CarWashGameController>(
+            "CarWashSedanBlack", [speedFlag] { RemoteConfigManager::Override({.CarWashSpeedFlag = speedFlag}); });
     }
 
     ObjectRef Car() const { return Level->Car()->Object(); }
