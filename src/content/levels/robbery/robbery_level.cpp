@@ -1,3 +1,4 @@
+#include "content/effects/effects.h"
 #include "content/levels/level_kit.h"
 #include "content/levels/robbery/robbery_props.h"
 #include "content/levels/robbery/robbery_scenes.h"
@@ -39,6 +40,9 @@ const Vec3 EyesInHead{0, 0.25f, 0.22f};
 constexpr float SightPitch = 27;
 
 const Vec3 BagInGrip{0, -0.02f, 0};
+/// Twinkles of a pushed button, a little over its cap.
+const Vec3 CheerAbove{0, 0.12f, 0};
+constexpr float CheerScale = 0.3f;
 /// Pixels from the middle of the screen: under the coin counter.
 const Vec2 TearsPlace{250, 640};
 constexpr float BagScale = 1.5f;
@@ -67,6 +71,26 @@ class AlarmHint : public Authored<AlarmHintFields> {
     bool _wasShown = false;
 };
 
+struct AlarmCheerFields {
+    std::vector<Ref<ResistGameSosButton>> _buttons;
+    std::vector<Ref<ParticleSystem>> _bursts;
+};
+
+/// Twinkles over each alarm button as it goes down.
+class AlarmCheer : public Authored<AlarmCheerFields> {
+    void OnUpdate() override {
+        _cheered.resize(_buttons.size());
+        for (std::size_t index = 0; index < _buttons.size(); ++index) {
+            if (_buttons[index]->IsPushed() && !_cheered[index]) {
+                _cheered[index] = true;
+                _bursts.at(index)->Play();
+            }
+        }
+    }
+
+    std::vector<bool> _cheered;
+};
+
 Ref<ResistGameSosButton> addAlarm(Builder room, int index) {
     const Builder alarm = room.Child("Alarm" + std::to_string(index))
                               .At({AlarmXs.at(static_cast<std::size_t>(index)), Shop::CounterHeight, AlarmZ})
@@ -88,6 +112,12 @@ Ref<ResistGameSosButtons> addAlarms(Builder room) {
     }
     const auto alarms = room.Add<ResistGameSosButtons>({._buttons = buttons});
     alarms->SetEnabled(false);
+    std::vector<Ref<ParticleSystem>> bursts;
+    for (const Ref<ResistGameSosButton>& button : buttons) {
+        bursts.push_back(
+            Effects::Stars(Builder(button->Object()).Child("Cheer").At(CheerAbove), {.Scale = CheerScale}));
+    }
+    room.Add<AlarmCheer>({._buttons = buttons, ._bursts = bursts});
     return alarms;
 }
 
