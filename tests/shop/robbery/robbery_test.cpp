@@ -122,6 +122,7 @@ TEST_P(Endings, LeaveTheSavedCoinsAsTheyShouldAndWriteThem) {
     PlayOut(ending.Way);
     ASSERT_TRUE(Game->WaitUntil([&] { return Level->IsLevelCompleted(); }, 30));
     EXPECT_EQ(Saved(), ending.SavedAfter);
+    EXPECT_EQ(Counter(), ending.SavedAfter) << "the counter ends where the saved coins are";
     EXPECT_EQ(IsResultSkipped(), ending.SkipsResult);
     if (ending.Offers) {
         EXPECT_EQ(Level->_ui->GetBackGroup()->_coinAmount->GetText(), "+100")
