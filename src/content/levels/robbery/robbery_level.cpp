@@ -1,5 +1,6 @@
 #include "content/effects/effects.h"
 #include "content/levels/level_kit.h"
+#include "content/levels/robbery/alarm_feedback.h"
 #include "content/levels/robbery/robbery_props.h"
 #include "content/levels/robbery/robbery_scenes.h"
 #include "content/levels/robbery/robbery_screen.h"
@@ -46,50 +47,6 @@ constexpr float CheerScale = 0.3f;
 /// Pixels from the middle of the screen: under the coin counter.
 const Vec2 TearsPlace{250, 640};
 constexpr float BagScale = 1.5f;
-
-/// Shows the hint when the alarm buttons first take taps, until the first of them is pushed.
-struct AlarmHintFields {
-    Ref<ResistGameSosButtons> _buttons;
-    Ref<UITutorialControllerV2> _hint;
-};
-
-class AlarmHint : public Authored<AlarmHintFields> {
-    void OnUpdate() override {
-        const bool isShown = _hint->Object()->IsActive();
-        if (_buttons->Enabled() && !_wasShown) {
-            _wasShown = true;
-            _hint->Show();
-        } else if (isShown && (!_buttons->Enabled() || anyPushed())) {
-            _hint->Hide();
-        }
-    }
-
-    bool anyPushed() const {
-        return std::ranges::any_of(*_buttons, [](const auto& button) { return button->IsPushed(); });
-    }
-
-    bool _wasShown = false;
-};
-
-struct AlarmCheerFields {
-    std::vector<Ref<ResistGameSosButton>> _buttons;
-    std::vector<Ref<ParticleSystem>> _bursts;
-};
-
-/// Twinkles over each alarm button as it goes down.
-class AlarmCheer : public Authored<AlarmCheerFields> {
-    void OnUpdate() override {
-        _cheered.resize(_buttons.size());
-        for (std::size_t index = 0; index < _buttons.size(); ++index) {
-            if (_buttons[index]->IsPushed() && !_cheered[index]) {
-                _cheered[index] = true;
-                _bursts.at(index)->Play();
-            }
-        }
-    }
-
-    std::vector<bool> _cheered;
-};
 
 Ref<ResistGameSosButton> addAlarm(Builder room, int index) {
     const Builder alarm = room.Child("Alarm" + std::to_string(index))
