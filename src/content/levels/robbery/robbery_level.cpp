@@ -155,7 +155,7 @@ void describe(Builder root) {
 
     root.Add<AlarmHint>(
         {._buttons = alarms,
-         ._hint = TapHint(root, "HINT_ROBBERY_ALARMS", Spot((*alarms)[1]->Object()), CaptionPlace::Bottom + 120)});
+         ._hint = TapHint(root, "HINT_ROBBERY_ALARMS", Spot((*alarms)[1]->Object()), CaptionPlace::Bottom)});
     const Ref<Timelines> timelines = root.Child("Timelines")
                                          .Add<Timelines>({
                                              ._start = addScene(root, "Entrance", EntranceScene(), cast),
