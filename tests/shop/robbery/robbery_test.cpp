@@ -122,6 +122,7 @@ TEST_P(Endings, LeaveTheSavedCoinsAsTheyShouldAndWriteThem) {
     PlayOut(ending.Way);
     ASSERT_TRUE(Game->WaitUntil([&] { return Level->IsLevelCompleted(); }, 30));
     EXPECT_EQ(Saved(), ending.SavedAfter);
+    EXPECT_EQ(Counter(), ending.SavedAfter) << "the counter ends where the saved coins are";
     EXPECT_EQ(IsResultSkipped(), ending.SkipsResult);
     if (ending.Offers) {
         EXPECT_EQ(Level->_ui->GetBackGroup()->_coinAmount->GetText(), "+100")
@@ -213,7 +214,7 @@ TEST_F(RobberyTest, TheOfferCanBeDeclinedOnlyAfterAPauseAndADeclineCallsOffTheWa
     Logged.TakeWarnings();
 }
 
-TEST_F(RobberyTest, AReportAdClosedEarlyLeavesTheChoiceOpenAndTapsWhileTheAnswersGrowAreIgnored) {
+TEST_F(RobberyTest, AReportAdClosedEarlyLeavesTheChoiceOpenAndEarlyTapsAreIgnored) {
     StartWith(300);
     ASSERT_TRUE(Game->WaitUntil([&] { return Level->_ui->ResistButton()->Object()->IsActive(); }, 10));
     Game->Tap(ScreenPointOf(Level->_ui->ResistButton()->Object()));
@@ -221,6 +222,10 @@ TEST_F(RobberyTest, AReportAdClosedEarlyLeavesTheChoiceOpenAndTapsWhileTheAnswer
 
     ASSERT_TRUE(Game->TapButton("ReportButton"));
     ASSERT_TRUE(Game->TapButton("AdClose", 5));
+    Game->Wait(0.5f);
+    Game->Tap(PointOf(0));
+    Game->Wait(0.5f);
+    EXPECT_FALSE(Alarm(0)->IsPushed()) << "the alarms take no tap before the player resists";
     Game->Wait(0.5f);
     ASSERT_TRUE(Game->TapButton("ResistButton"));
     PressAll(0);

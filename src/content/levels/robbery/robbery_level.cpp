@@ -1,4 +1,6 @@
+#include "content/effects/effects.h"
 #include "content/levels/level_kit.h"
+#include "content/levels/robbery/alarm_feedback.h"
 #include "content/levels/robbery/robbery_props.h"
 #include "content/levels/robbery/robbery_scenes.h"
 #include "content/levels/robbery/robbery_screen.h"
@@ -39,33 +41,12 @@ const Vec3 EyesInHead{0, 0.25f, 0.22f};
 constexpr float SightPitch = 27;
 
 const Vec3 BagInGrip{0, -0.02f, 0};
+/// Twinkles of a pushed button, a little over its cap.
+const Vec3 CheerAbove{0, 0.12f, 0};
+constexpr float CheerScale = 0.3f;
 /// Pixels from the middle of the screen: under the coin counter.
 const Vec2 TearsPlace{250, 640};
 constexpr float BagScale = 1.5f;
-
-/// Shows the hint when the alarm buttons first take taps, until the first of them is pushed.
-struct AlarmHintFields {
-    Ref<ResistGameSosButtons> _buttons;
-    Ref<UITutorialControllerV2> _hint;
-};
-
-class AlarmHint : public Authored<AlarmHintFields> {
-    void OnUpdate() override {
-        const bool isShown = _hint->Object()->IsActive();
-        if (_buttons->Enabled() && !_wasShown) {
-            _wasShown = true;
-            _hint->Show();
-        } else if (isShown && (!_buttons->Enabled() || anyPushed())) {
-            _hint->Hide();
-        }
-    }
-
-    bool anyPushed() const {
-        return std::ranges::any_of(*_buttons, [](const auto& button) { return button->IsPushed(); });
-    }
-
-    bool _wasShown = false;
-};
 
 Ref<ResistGameSosButton> addAlarm(Builder room, int index) {
     const Builder alarm = room.Child("Alarm" + std::to_string(index))
@@ -88,6 +69,12 @@ Ref<ResistGameSosButtons> addAlarms(Builder room) {
     }
     const auto alarms = room.Add<ResistGameSosButtons>({._buttons = buttons});
     alarms->SetEnabled(false);
+    std::vector<Ref<ParticleSystem>> bursts;
+    for (const Ref<ResistGameSosButton>& button : buttons) {
+        bursts.push_back(
+            Effects::Stars(Builder(button->Object()).Child("Cheer").At(CheerAbove), {.Scale = CheerScale}));
+    }
+    room.Add<AlarmCheer>({._buttons = buttons, ._bursts = bursts});
     return alarms;
 }
 
@@ -168,7 +155,7 @@ void describe(Builder root) {
 
     root.Add<AlarmHint>(
         {._buttons = alarms,
-         ._hint = TapHint(root, "HINT_ROBBERY_ALARMS", Spot((*alarms)[1]->Object()), CaptionPlace::Bottom + 120)});
+         ._hint = TapHint(root, "HINT_ROBBERY_ALARMS", Spot((*alarms)[1]->Object()), CaptionPlace::Bottom)});
     const Ref<Timelines> timelines = root.Child("Timelines")
                                          .Add<Timelines>({
                                              ._start = addScene(root, "Entrance", EntranceScene(), cast),

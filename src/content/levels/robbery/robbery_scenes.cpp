@@ -45,6 +45,13 @@ Pose caught() {
     return Pose().Both(Arms::HandsUp).Bend({-6, 0, 0}).Feel(Faces::Shocked);
 }
 
+/// On tiptoe, bent low, with his fists up: a comic villain's way in.
+ClipPtr sneak() {
+    return WalkAs("RobberSneaks", [](const Pose& step) {
+        return step.Bend({18, 0, 0}).Both(Arms::Guard).Look({-14, 0, 0}).Feel(Faces::Sly);
+    });
+}
+
 ClipPtr officerStern() {
     return Acting("OfficerStern", Pose())
         .To(0.3f, Pose().Right(Arms::Pointing).Left(Arms::OnHip).Feel(Faces::Cross), Ease::OutBack)
@@ -125,7 +132,7 @@ TimelinePtr EntranceScene() {
                                .Once();
     return MakeTimeline(
         {.Duration = EntranceLength,
-         .Tracks = {{"Robber", {{0, root.Build()}}}, {"RobberBody", {{0, Walk()}, {EntranceWalk, threat, 0.3f}}}}});
+         .Tracks = {{"Robber", {{0, root.Build()}}}, {"RobberBody", {{0, sneak()}, {EntranceWalk, threat, 0.3f}}}}});
 }
 
 TimelinePtr ArrestScene() {

@@ -37,10 +37,8 @@ Ref<Pellbrook::Robbery::SpeechBalloon> addBalloon(UiBuilder screen) {
     return holder.Add<Pellbrook::Robbery::SpeechBalloon>({._backgroundImage = balloon});
 }
 
-Ref<Pellbrook::Robbery::RewardButton> addReward(UiBuilder rect, const std::string& labelKey, const Hue& hue,
-                                                SpritePtr icon) {
-    const UiBuilder button =
-        GlossyButton(rect, {.Shade = hue, .LabelKey = labelKey, .Icon = icon, .ShowsAdBadge = true});
+Ref<Pellbrook::Robbery::RewardButton> addReward(UiBuilder rect, const std::string& labelKey, const Hue& hue) {
+    const UiBuilder button = GlossyButton(rect, {.Shade = hue, .LabelKey = labelKey, .ShowsAdBadge = true});
     return rect.Add<Pellbrook::Robbery::RewardButton>({._uiRewardButton = Content::RewardButton(button)});
 }
 
@@ -58,7 +56,7 @@ Ref<GetBackGroup> addOffer(UiBuilder frame) {
                                          Icons::Get(Icon::CoinPile), "", TextStyles::Amount.Sized(110));
     const UiBuilder slot = offer.Child("GetBackSlot").Place(Anchor::Bottom, {0, 400}, ButtonSizes::Wide);
     const Ref<Pellbrook::Robbery::RewardButton> reward =
-        addReward(Pulses(slot.Child("GetBackButton"), 0.04f), "ROBBERY_GET_BACK", Hues::Green, nullptr);
+        addReward(Pulses(slot.Child("GetBackButton"), 0.04f), "ROBBERY_GET_BACK", Hues::Green);
     const UiBuilder noThanks = TextButton(
         FadesIn(offer.Child("GetBackNoThanks").Place(Anchor::Bottom, {0, 200}, {600, 110})), "ROBBERY_NO_THANKS");
     return offer.Add<GetBackGroup>(
@@ -78,7 +76,7 @@ RobberyScreen AddRobberyScreen(Builder level, ObjectRef bagMouth) {
                      {.Shade = Hues::Orange, .LabelKey = "ROBBERY_RESIST"});
     const Ref<Pellbrook::Robbery::RewardButton> report =
         addReward(frame.Child("ReportButton").Place(Anchor::Bottom, {260, 230}, ButtonSizes::Medium), "ROBBERY_REPORT",
-                  Hues::Blue, Icons::Get(JobIcon::Siren));
+                  Hues::Blue);
     const Ref<GetBackGroup> offer = addOffer(frame);
     // Over the offer's veil, so that the coins that come back are seen to arrive.
     const Ref<CoinGroup> coins = addCounter(frame, bagMouth);
