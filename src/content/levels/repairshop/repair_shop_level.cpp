@@ -41,8 +41,10 @@ constexpr float SparkScale = 0.25f;
 constexpr float ClampOpenDegrees = 22;
 constexpr float ClampClipSeconds = 0.12f;
 const Vec3 JawHinge{0, 0.013f, 0.075f};
-/// Clamps face the battery from the front, with their cables to the booster pack.
-constexpr float ClampYaw = 180;
+/// Clamps lie with their jaws to the rear, and their cables run forwards to the booster pack.
+constexpr float ClampYaw = 0;
+/// The radiator's top, over the engine bay's floor.
+constexpr float RadiatorTop = 0.21f;
 const Vec3 ClampBox{0.07f, 0.06f, 0.16f};
 constexpr float TargetRadius = 0.035f;
 
@@ -147,8 +149,8 @@ Repairs describeCar(Builder workshop, CarSkinId skin, bool isBatteryFirst) {
                              .Turned(isBatteryFirst ? HoodGame::OpenAngles : Vec3(0))
                              .Shows(Vehicles::CarHoodMesh(look));
     carRoot.Child("Battery").At(bay.Battery).Shows(Battery());
-    // It rises from under the hood's rear edge, where the driver sees it through the windscreen.
-    const Builder smoke = carRoot.Child("Smoke").At({0.2f, car.Belt + 0.05f, car.Cabin.FootFront + 0.2f}).Inactive();
+    // It rises between the hood's hinge and the windscreen, where the driver sees it past the open hood.
+    const Builder smoke = carRoot.Child("Smoke").At({0, car.Belt + 0.06f, car.Cabin.FootFront + 0.03f}).Inactive();
     Effects::Smoke(smoke, {.Scale = SmokeScale, .Starts = Effects::Start::WhenShown});
 
     // The hood shot looks at the car's nose from ahead and a little to the left; the battery shot down into the bay.
@@ -172,10 +174,12 @@ Repairs describeCar(Builder workshop, CarSkinId skin, bool isBatteryFirst) {
     const Builder zoomOut = workshop.Child("ZoomOut").At(dashboard.Eye).Facing(dashboard.Panel + DashboardLookAbove);
 
     const Builder batteryGame = carRoot.Child("BatteryGame").Inactive();
-    const Vec3 boosterPlace{car.HalfWidth() - 0.2f, 0, car.Nose() + 0.55f};
-    const Builder booster = batteryGame.Child("Booster").At(boosterPlace).Turned({0, 180, 0}).Shows(BoosterPack());
-    const Vec3 blueStart{bay.Battery.x - 0.32f, 0, bay.Battery.z + 0.3f};
-    const Vec3 redStart{bay.Battery.x - 0.14f, 0, bay.Battery.z + 0.32f};
+    // The booster pack sits on the radiator, in front of the battery, where its leads reach the clamps straight.
+    const Vec3 boosterPlace{bay.Battery.x + 0.12f, bay.Battery.y + RadiatorTop, car.Nose() - 0.2f};
+    const Builder booster =
+        batteryGame.Child("Booster").At(boosterPlace).Turned({0, 200, 0}).Scaled(0.75f).Shows(BoosterPack());
+    const Vec3 blueStart{bay.Battery.x - 0.2f, 0, bay.Battery.z + 0.2f};
+    const Vec3 redStart{bay.Battery.x - 0.03f, 0, bay.Battery.z + 0.22f};
     const Lead blue = addLead(batteryGame, booster.Child("BlueTerminal").At(BoosterBlueTerminal), "Blue", Palette::Blue,
                               blueStart, bay.BluePost, bay.ClampHeight);
     const Lead red = addLead(batteryGame, booster.Child("RedTerminal").At(BoosterRedTerminal), "Red", Palette::Red,
