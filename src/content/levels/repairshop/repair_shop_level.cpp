@@ -49,9 +49,9 @@ const Vec3 ClampBox{0.07f, 0.06f, 0.16f};
 constexpr float TargetRadius = 0.035f;
 
 const Vec3 DashboardScale{0.75f};
-const Vec3 DashboardLookAbove{0, 0.1f, 0};
+const Vec3 DashboardLookAbove{0, 0.06f, 0};
 /// Between the front seats, and a little higher than a driver's eyes, so that the whole panel shows.
-const Vec3 EyeFromPanel{-0.03f, 0.3f, -0.5f};
+const Vec3 EyeFromPanel{-0.02f, 0.24f, -0.46f};
 
 ClipPtr jawClip(const std::string& name, float from, float to) {
     ClipBuilder clip(name, ClampClipSeconds);
