@@ -1,7 +1,10 @@
+#include "content/clips/gestures.h"
 #include "content/effects/effects.h"
 #include "content/levels/level_kit.h"
 #include "content/levels/repairshop/jump_lead.h"
 #include "content/levels/repairshop/repair_props.h"
+#include "content/models/people/cast.h"
+#include "content/models/people/people.h"
 #include "content/models/vehicles/car.h"
 #include "content/models/vehicles/car_look.h"
 #include "content/models/vehicles/interior.h"
@@ -129,17 +132,27 @@ Dashboard addDashboard(Builder cabin, const CarRecipe& car, Ref<Camera> camera, 
     return {game, eye, place};
 }
 
+/// The owner waits by the front corner of the car, in the hood shot.
+void addOwner(Builder workshop, const CarRecipe& car, CustomerSkinId who) {
+    const Vec3 place{-car.HalfWidth() + 0.4f, 0, car.Nose() + 1.0f};
+    const Builder figure = workshop.Child("Owner").At(place).Facing(place + Vec3(0.5f, 0, 1));
+    People::AddPerson(figure, People::Cast::Customer(who), People::DetailLevel::CloseUp,
+                      Clips::Perform(Clips::Gesture::Idle));
+    People::AddFootShadow(figure);
+}
+
 struct Repairs {
     Ref<HoodGame> Hood;
     Ref<BatteryGame> Battery;
     Cameras Views;
 };
 
-Repairs describeCar(Builder workshop, CarSkinId skin, bool isBatteryFirst) {
+Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId owner, bool isBatteryFirst) {
     const Vehicles::CarLook look = Vehicles::LookOf(skin);
     const CarRecipe& car = look.Recipe();
     const Bay bay = bayOf(car);
     const Ref<Emotion> emotion = EmoteOverlay(workshop);
+    addOwner(workshop, car, owner);
 
     const Builder carRoot = workshop.Child("Car");
     Vehicles::BuildCar(carRoot.Child("Vehicle"), look, {.Hood = false, .RollingWheels = false});
@@ -154,7 +167,7 @@ Repairs describeCar(Builder workshop, CarSkinId skin, bool isBatteryFirst) {
     Effects::Smoke(smoke, {.Scale = SmokeScale, .Starts = Effects::Start::WhenShown});
 
     // The hood shot looks at the car's nose from ahead and a little to the left; the battery shot down into the bay.
-    const View hoodView{{0, car.Belt - 0.1f, car.Nose() - 0.9f}, 24, 200, 4.9f, 46};
+    const View hoodView{{-0.15f, car.Belt - 0.15f, car.Nose() - 0.7f}, 24, 200, 5.4f, 46};
     const View batteryView{bay.Battery + Vec3(-0.15f, 0.1f, 0.2f), 58, 150, 1.6f, 46};
     const Ref<Camera> hoodCamera = LevelCamera(workshop, hoodView, {}, "HoodCamera");
     const Ref<Camera> batteryCamera = LevelCamera(workshop, batteryView, {}, "BatteryCamera");
@@ -206,9 +219,9 @@ Repairs describeCar(Builder workshop, CarSkinId skin, bool isBatteryFirst) {
     return {hoodRules, batteryRules, {hoodCamera, batteryCamera, zoomOut}};
 }
 
-void describe(Builder root, CarSkinId skin, bool isBatteryFirst) {
+void describe(Builder root, CarSkinId skin, CustomerSkinId owner, bool isBatteryFirst) {
     const Builder workshop = root.Child("Workshop").At(Layout::Workshop.Position).Turned({0, Layout::Workshop.Yaw, 0});
-    const Repairs repairs = describeCar(workshop, skin, isBatteryFirst);
+    const Repairs repairs = describeCar(workshop, skin, owner, isBatteryFirst);
     root.Add<RepairShopGameController>({
         ._mainCamera = isBatteryFirst ? repairs.Views.Battery : repairs.Views.Hood,
         ._hoodGame = repairs.Hood,
@@ -221,9 +234,9 @@ void describe(Builder root, CarSkinId skin, bool isBatteryFirst) {
 /// The controller's camera is that of the first repair, so a record that starts at the battery has its own template.
 void AddRepairShopLevels() {
     LevelCatalogue::Add<RepairShopGameController, RepairShopData>(
-        "RepairShop", [](Builder root) { describe(root, CarSkinId::SedanOrange, false); });
+        "RepairShop", [](Builder root) { describe(root, CarSkinId::SedanOrange, CustomerSkinId::Female04, false); });
     LevelCatalogue::Add<RepairShopGameController, RepairShopData>(
-        "RepairShopBattery", [](Builder root) { describe(root, CarSkinId::RepairCar, true); });
+        "RepairShopBattery", [](Builder root) { describe(root, CarSkinId::RepairCar, CustomerSkinId::Male08, true); });
 }
 
 } // namespace Pellbrook::Content
