@@ -168,7 +168,8 @@ Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId owner, bool
 
     // The hood shot looks at the car's nose from ahead and a little to the left; the battery shot down into the bay.
     const View hoodView{{-0.15f, car.Belt - 0.15f, car.Nose() - 0.7f}, 24, 200, 5.4f, 46};
-    const View batteryView{bay.Battery + Vec3(-0.15f, 0.1f, 0.2f), 58, 150, 1.6f, 46};
+    // High over the nose, so that the way to the driver's seat passes over the open hood and in through the windscreen.
+    const View batteryView{bay.Battery + Vec3(-0.15f, 0.1f, 0.1f), 72, 180, 1.7f, 46};
     const Ref<Camera> hoodCamera = LevelCamera(workshop, hoodView, {}, "HoodCamera");
     const Ref<Camera> batteryCamera = LevelCamera(workshop, batteryView, {}, "BatteryCamera");
     batteryCamera->SetEnabled(isBatteryFirst);
