@@ -1,5 +1,5 @@
 #include "playtest/finger.h"
-#include "playtest/players/player_table.h"
+#include "playtest/players/store_till_player.h"
 #include "shop/store/creditcard/credit_card_game.h"
 #include "shop/store/creditcard/credit_card_system.h"
 
@@ -32,7 +32,9 @@ ObjectRef keyToPress(const CreditCardSystem& terminal) {
     return terminal._pushEnter->Object();
 }
 
-Task<> typeTheTotal(Ref<CreditCardGame> game) {
+} // namespace
+
+Task<> PlayCard(Ref<CreditCardGame> game) {
     const Ref<CreditCardSystem> terminal = game->_cardSystem;
     if (game->State.CurrentState.Value() != Kind::Play || !terminal->Object()->IsActiveInHierarchy()) {
         co_return;
@@ -43,12 +45,6 @@ Task<> typeTheTotal(Ref<CreditCardGame> game) {
     }
     co_await Finger::Tap(ScreenPointOf(key));
     co_await Delay(JudgedSeconds);
-}
-
-} // namespace
-
-void AddStoreCardPlayer(PlayerTable& table) {
-    table.Add(typeTheTotal);
 }
 
 } // namespace Pellbrook::Playtest

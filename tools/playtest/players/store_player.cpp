@@ -2,6 +2,7 @@
 #include "engine/ui/image.h"
 #include "playtest/finger.h"
 #include "playtest/players/player_table.h"
+#include "playtest/players/store_till_player.h"
 #include "shop/store/cvs_game_controller.h"
 #include "shop/store/inner/drink_game.h"
 #include "shop/store/inner/pre_drink_game.h"
@@ -103,6 +104,10 @@ Task<> serveCustomer(Ref<CVSGameController> level) {
         co_await answerOrder(order);
     } else if (const auto pour = game.As<StoreInner::DrinkGame>()) {
         co_await pourCoffee(pour);
+    } else if (const auto till = game.As<StoreInner::TillGame>()) {
+        co_await PlayTill(till);
+    } else if (const auto card = game.As<StoreInner::CreditCardGame>()) {
+        co_await PlayCard(card);
     }
 }
 

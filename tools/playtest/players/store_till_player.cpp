@@ -1,6 +1,6 @@
+#include "playtest/players/store_till_player.h"
 #include "engine/ui/canvas_group.h"
 #include "playtest/finger.h"
-#include "playtest/players/player_table.h"
 #include "shop/store/pos/change_conuter.h"
 #include "shop/store/pos/mode_change.h"
 #include "shop/store/pos/money.h"
@@ -31,9 +31,6 @@ Ref<Money> billToTake(const PosView& view) {
 }
 
 Task<> putBillAway(Ref<PaymentGame> game) {
-    if (game->State.CurrentState.Value() != Kind::Play) {
-        co_return;
-    }
     const PosView& view = game->_pos->_view;
     const Ref<Money> bill = billToTake(view);
     if (!bill) {
@@ -58,8 +55,7 @@ Ref<PosPocket> pocketToTakeFrom(const PosView& view) {
 
 Task<> giveLargestBill(Ref<ChangeGame> game) {
     const auto* mode = dynamic_cast<const ModeChange*>(game->_pos->PosController());
-    if (game->State.CurrentState.Value() != Kind::Play || !mode || !mode->TouchPockets ||
-        !mode->TouchPockets->CanTouch || mode->TouchPockets->IsAnyControlled()) {
+    if (!mode || !mode->TouchPockets || !mode->TouchPockets->CanTouch || mode->TouchPockets->IsAnyControlled()) {
         co_return;
     }
     const PosView& view = game->_pos->_view;
@@ -73,9 +69,15 @@ Task<> giveLargestBill(Ref<ChangeGame> game) {
 
 } // namespace
 
-void AddStoreTillPlayer(PlayerTable& table) {
-    table.Add(putBillAway);
-    table.Add(giveLargestBill);
+Task<> PlayTill(Ref<ConvenienceStore::Inner::TillGame> game) {
+    if (game->State.CurrentState.Value() != Kind::Play) {
+        co_return;
+    }
+    if (const auto payment = game.As<PaymentGame>()) {
+        co_await putBillAway(payment);
+    } else if (const auto change = game.As<ChangeGame>()) {
+        co_await giveLargestBill(change);
+    }
 }
 
 } // namespace Pellbrook::Playtest
