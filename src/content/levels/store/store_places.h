@@ -30,7 +30,7 @@ inline const Vec3 HandOver{-0.95f, Shop::CounterHeight, -0.6f};
 /// The till, with the customer's bills held out near its x 0.3, and the card terminal, which stands where the tablet
 /// stood: both are shown only for their own games.
 inline const Layout::Spot TillSpot{{-0.05f, Shop::CounterHeight, -0.05f}, 0};
-inline const Layout::Spot TerminalSpot{{-1.45f, Shop::CounterHeight, 0.0f}, 0};
+inline const Layout::Spot TerminalSpot{{0.95f, Shop::CounterHeight, 0.05f}, 0};
 
 // The seven views. Each looks along -Z, as the cashier does.
 inline const View Counter{{-0.96f, 0.94f, -0.5f}, 33, 180, 1.75f, 46};
