@@ -13,8 +13,6 @@ void AddPrepaidPlayer(PlayerTable& table);
 void AddChangePlayer(PlayerTable& table);
 void AddSignboardPlayer(PlayerTable& table);
 void AddStorePlayer(PlayerTable& table);
-void AddStoreTillPlayer(PlayerTable& table);
-void AddStoreCardPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
     AddScreenPlayers(*this);
@@ -27,8 +25,6 @@ PlayerTable::PlayerTable() {
     AddChangePlayer(*this);
     AddSignboardPlayer(*this);
     AddStorePlayer(*this);
-    AddStoreTillPlayer(*this);
-    AddStoreCardPlayer(*this);
 }
 
 } // namespace Pellbrook::Playtest
