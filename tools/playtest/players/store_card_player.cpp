@@ -1,5 +1,5 @@
 #include "playtest/finger.h"
-#include "playtest/players/store_till_player.h"
+#include "playtest/players/store_players.h"
 #include "shop/store/creditcard/credit_card_game.h"
 #include "shop/store/creditcard/credit_card_system.h"
 
@@ -32,9 +32,7 @@ ObjectRef keyToPress(const CreditCardSystem& terminal) {
     return terminal._pushEnter->Object();
 }
 
-} // namespace
-
-Task<> PlayCard(Ref<CreditCardGame> game) {
+Task<> typeTheTotal(Ref<CreditCardGame> game) {
     const Ref<CreditCardSystem> terminal = game->_cardSystem;
     if (game->State.CurrentState.Value() != Kind::Play || !terminal->Object()->IsActiveInHierarchy()) {
         co_return;
@@ -45,6 +43,12 @@ Task<> PlayCard(Ref<CreditCardGame> game) {
     }
     co_await Finger::Tap(ScreenPointOf(key));
     co_await Delay(JudgedSeconds);
+}
+
+} // namespace
+
+Task<> PlayCardGame(Ref<ConvenienceStore::Inner::CreditCardGame> game) {
+    return typeTheTotal(std::move(game));
 }
 
 } // namespace Pellbrook::Playtest

@@ -1,6 +1,6 @@
-#include "playtest/players/store_till_player.h"
 #include "engine/ui/canvas_group.h"
 #include "playtest/finger.h"
+#include "playtest/players/store_players.h"
 #include "shop/store/pos/change_conuter.h"
 #include "shop/store/pos/mode_change.h"
 #include "shop/store/pos/money.h"
@@ -31,6 +31,9 @@ Ref<Money> billToTake(const PosView& view) {
 }
 
 Task<> putBillAway(Ref<PaymentGame> game) {
+    if (game->State.CurrentState.Value() != Kind::Play) {
+        co_return;
+    }
     const PosView& view = game->_pos->_view;
     const Ref<Money> bill = billToTake(view);
     if (!bill) {
@@ -55,7 +58,8 @@ Ref<PosPocket> pocketToTakeFrom(const PosView& view) {
 
 Task<> giveLargestBill(Ref<ChangeGame> game) {
     const auto* mode = dynamic_cast<const ModeChange*>(game->_pos->PosController());
-    if (!mode || !mode->TouchPockets || !mode->TouchPockets->CanTouch || mode->TouchPockets->IsAnyControlled()) {
+    if (game->State.CurrentState.Value() != Kind::Play || !mode || !mode->TouchPockets ||
+        !mode->TouchPockets->CanTouch || mode->TouchPockets->IsAnyControlled()) {
         co_return;
     }
     const PosView& view = game->_pos->_view;
@@ -69,10 +73,7 @@ Task<> giveLargestBill(Ref<ChangeGame> game) {
 
 } // namespace
 
-Task<> PlayTill(Ref<ConvenienceStore::Inner::TillGame> game) {
-    if (game->State.CurrentState.Value() != Kind::Play) {
-        co_return;
-    }
+Task<> PlayTillGame(Ref<ConvenienceStore::Inner::TillGame> game) {
     if (const auto payment = game.As<PaymentGame>()) {
         co_await putBillAway(payment);
     } else if (const auto change = game.As<ChangeGame>()) {
