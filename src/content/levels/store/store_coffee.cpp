@@ -194,6 +194,7 @@ CoffeeGames AddCoffeeCorner(Builder root, const StoreSet& shop) {
     bubble->Object()->SetLocalPosition({-0.42f, 1.3f, 0});
     const Builder card = shop.Room.Child("Card").At(HandOver + Vec3(0.22f, 0.002f, 0.04f)).Turned({0, 200, 0});
     card.Shows(CachedMesh("Store/Card", [] { return Shop::BankCard().Build(); }));
+    card->SetActive(false);
 
     const Builder spout = corner.Child("Spout").At(Shop::CoffeeSpout).Turned({90, 0, 0});
     const auto stream = Effects::Pour(spout, {.Scale = 0.2f, .Starts = Effects::Start::WhenShown, .Tint = Coffee});

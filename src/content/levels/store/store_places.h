@@ -27,10 +27,10 @@ inline const Layout::Spot TabletSpot{{-1.15f, Shop::CounterHeight, 0.0f}, 0};
 /// Where the cup is handed over, before the customer.
 inline const Vec3 HandOver{-0.95f, Shop::CounterHeight, -0.6f};
 
-/// The till, with the customer's bills held out near its x 0.3, and the card terminal, which stands where the tablet
-/// stood: both are shown only for their own games.
+/// The till, with the customer's bills held out near its x 0.3, and the card terminal beside the tablet and clear
+/// of the bag; the terminal is shown only for its game.
 inline const Layout::Spot TillSpot{{-0.05f, Shop::CounterHeight, -0.05f}, 0};
-inline const Layout::Spot TerminalSpot{{-1.15f, Shop::CounterHeight, 0.0f}, 0};
+inline const Layout::Spot TerminalSpot{{-1.62f, Shop::CounterHeight, 0.04f}, 0};
 
 // The seven views. Each looks along -Z, as the cashier does.
 inline const View Counter{{-0.96f, 0.94f, -0.5f}, 33, 180, 1.75f, 46};

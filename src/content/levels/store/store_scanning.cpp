@@ -84,7 +84,8 @@ Ref<ConvenienceStore::Inner::ScanBarcodeGame> AddScanning(Builder root, const St
                 ._trashArea = bag.Child("Opening").At({0, 0.32f, 0}),
                 ._itemDrop = checkout.Child("ItemDrop").At(DropPoint).Add<ItemDrop>({._itemPrefabs = StoreGoods()}),
                 ._display = shop.Display,
-                ._tutorial = DragHint(root, "HINT_SCAN", scanner, checkout.Child("HintGoal").At(ScanPoint)),
+                ._tutorial = DragHint(root, "HINT_SCAN", scanner, checkout.Child("HintGoal").At(ScanPoint),
+                                      CaptionPlace::Bottom),
                 ._emotion = shop.Emote,
                 ._changeDirection = direction,
             });
