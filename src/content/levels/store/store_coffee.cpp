@@ -149,7 +149,7 @@ struct OrderSpeech {
 OrderSpeech addSpeech(Builder root) {
     const Builder holder = root.Child("OrderSpeech").Inactive();
     const UiBuilder speech = OverlayCanvas(holder, CanvasOrder::Level);
-    const UiBuilder balloon = Balloon(speech.Child("Balloon").Place(Anchor::Top, {60, -150}, {860, 170}), -200);
+    const UiBuilder balloon = Balloon(speech.Child("Balloon").Place(Anchor::Top, {60, -210}, {860, 160}), -200);
     return {holder, balloon.Child("Text").Inset(Insets::Symmetric(44, 22)).Says("", TextStyles::Speech).Get<Text>()};
 }
 
@@ -189,9 +189,9 @@ CoffeeGames AddCoffeeCorner(Builder root, const StoreSet& shop) {
     const SizeTicket ticket = addSizeTicket(machine);
     const Cup cup = addCup(corner);
     const Tablet tablet = addTablet(shop.Room);
-    const Ref<CustomerMessage> bubble = MessageBubble(Builder(shop.Customer->Object()), 0.5f);
+    const Ref<CustomerMessage> bubble = MessageBubble(Builder(shop.Customer->Object()), 0.42f);
     // Beside the head, on the screen's right, clear of the order that is spoken above it.
-    bubble->Object()->SetLocalPosition({-0.42f, 1.3f, 0});
+    bubble->Object()->SetLocalPosition({-0.5f, 1.05f, 0});
     const Builder card = shop.Room.Child("Card").At(HandOver + Vec3(0.22f, 0.002f, 0.04f)).Turned({0, 200, 0});
     card.Shows(CachedMesh("Store/Card", [] { return Shop::BankCard().Build(); }));
     card->SetActive(false);
