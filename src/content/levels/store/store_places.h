@@ -33,7 +33,7 @@ inline const Layout::Spot TillSpot{{-0.05f, Shop::CounterHeight, -0.05f}, 0};
 inline const Layout::Spot TerminalSpot{{-1.62f, Shop::CounterHeight, 0.04f}, 0};
 
 // The seven views. Each looks along -Z, as the cashier does.
-inline const View Counter{{-0.96f, 0.94f, -0.5f}, 33, 180, 1.75f, 46};
+inline const View Counter{{-0.96f, 0.97f, -0.5f}, 31, 180, 1.85f, 46};
 inline const View Register{{0.25f, 0.9f, -0.3f}, 34, 180, 1.6f, 46};
 inline const View Customer{{0.2f, 1.25f, -1.1f}, 10, 180, 2.3f, 42};
 inline const View Drink{{-2.3f, 0.86f, -0.07f}, 42, 180, 0.8f, 46};
