@@ -179,16 +179,29 @@ TEST_F(TillTest, ATapOnAPocketLeavesNoBillInTheAir) {
     EXPECT_EQ(Counter()->Adder, 5);
 }
 
-TEST_F(TillTest, ChangeOfNothingIsTakenAtOnceAndAStoppedPaymentDoesNotFinishIt) {
-    PayAway(Visit(10, {0, 0, 1, 0, 0}));
-    ASSERT_FALSE(Ended.empty());
+TEST_F(TillTest, AFinishedPaymentIsForgottenSoTheChangeMustBePlayed) {
+    PayAway(Visit(12, {0, 0, 0, 1, 0}));
+    ASSERT_THAT(Ended, ElementsAre(true));
     Ended.clear();
-    StartChange(10, {0, 0, 1, 0, 0});
+    // While the camera comes back to the till the change game already watches the till.
+    Cam->SetCounterCam({});
+    RunSeconds(1.3f);
+    StartChange(12, {0, 0, 0, 1, 0});
+    RunSeconds(3);
     EXPECT_TRUE(Ended.empty());
+    EXPECT_EQ(Counter()->Amount, 8);
+}
+
+struct TillNothingDueTest : TillTest, ::testing::WithParamInterface<int> {};
+
+TEST_P(TillNothingDueTest, ChangeOfNothingOrLessIsTakenAtOnce) {
+    StartChange(GetParam(), {0, 0, 1, 0, 0});
     EXPECT_EQ(Shown(), "$0");
     ASSERT_TRUE(WaitFor([&] { return !Ended.empty(); }, 6));
     EXPECT_EQ(Counter()->PutCount, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Prices, TillNothingDueTest, ::testing::Values(10, 15));
 
 } // namespace
 } // namespace Pellbrook::ConvenienceStore

@@ -1,5 +1,5 @@
 #include "playtest/finger.h"
-#include "playtest/players/player_table.h"
+#include "playtest/players/store_players.h"
 #include "shop/store/creditcard/credit_card_game.h"
 #include "shop/store/creditcard/credit_card_system.h"
 
@@ -47,8 +47,8 @@ Task<> typeTheTotal(Ref<CreditCardGame> game) {
 
 } // namespace
 
-void AddStoreCardPlayer(PlayerTable& table) {
-    table.Add(typeTheTotal);
+Task<> PlayCardGame(Ref<ConvenienceStore::Inner::CreditCardGame> game) {
+    return typeTheTotal(std::move(game));
 }
 
 } // namespace Pellbrook::Playtest

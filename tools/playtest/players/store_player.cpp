@@ -2,10 +2,13 @@
 #include "engine/ui/image.h"
 #include "playtest/finger.h"
 #include "playtest/players/player_table.h"
+#include "playtest/players/store_players.h"
+#include "shop/store/creditcard/credit_card_game.h"
 #include "shop/store/cvs_game_controller.h"
 #include "shop/store/inner/drink_game.h"
 #include "shop/store/inner/pre_drink_game.h"
 #include "shop/store/inner/scan_barcode_game.h"
+#include "shop/store/pos/till_games.h"
 #include "shop/store/scan/barcode.h"
 #include "shop/store/scan/barcode_scanner.h"
 #include "shop/store/scan/barcode_scanner_touch.h"
@@ -103,6 +106,10 @@ Task<> serveCustomer(Ref<CVSGameController> level) {
         co_await answerOrder(order);
     } else if (const auto pour = game.As<StoreInner::DrinkGame>()) {
         co_await pourCoffee(pour);
+    } else if (const auto till = game.As<StoreInner::TillGame>()) {
+        co_await PlayTillGame(till);
+    } else if (const auto card = game.As<StoreInner::CreditCardGame>()) {
+        co_await PlayCardGame(card);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/ui/canvas_group.h"
 #include "playtest/finger.h"
-#include "playtest/players/player_table.h"
+#include "playtest/players/store_players.h"
 #include "shop/store/pos/change_conuter.h"
 #include "shop/store/pos/mode_change.h"
 #include "shop/store/pos/money.h"
@@ -73,9 +73,12 @@ Task<> giveLargestBill(Ref<ChangeGame> game) {
 
 } // namespace
 
-void AddStoreTillPlayer(PlayerTable& table) {
-    table.Add(putBillAway);
-    table.Add(giveLargestBill);
+Task<> PlayTillGame(Ref<ConvenienceStore::Inner::TillGame> game) {
+    if (const auto payment = game.As<PaymentGame>()) {
+        co_await putBillAway(payment);
+    } else if (const auto change = game.As<ChangeGame>()) {
+        co_await giveLargestBill(change);
+    }
 }
 
 } // namespace Pellbrook::Playtest

@@ -40,7 +40,7 @@ constexpr float MarkHeight = 0.5f * (Shop::CupHeight - 0.012f) + 0.006f;
 /// The tablet's screen, in canvas units; a button is authored ten times its size and shown at a tenth.
 constexpr float TabletUnitsPerMetre = 4000;
 constexpr float ButtonSide = 2600;
-constexpr float GlowSide = 3300;
+constexpr float GlowSide = 4300;
 constexpr float ButtonSpacing = 400;
 
 /// The tablet's pictures, drawn once for the run.
@@ -87,7 +87,7 @@ struct SizeTicket {
 };
 
 SizeTicket addSizeTicket(Builder machine) {
-    const Builder ticket = machine.Child("SizeTicket").At({-0.17f, 0.42f, -0.205f}).Turned({0, 180, -6});
+    const Builder ticket = machine.Child("SizeTicket").At({0.14f, 0.34f, -0.205f}).Turned({0, 0, -6});
     const UiBuilder canvas = WorldCanvas(ticket, {400, 400}, 0.1f);
     canvas.Child("Paper").Place({0, 0}, {400, 400}).Shows(Sprites::Rounded(40), Palette::Yellow);
     return {ticket, canvas.Child("Size")
@@ -108,7 +108,9 @@ struct Tablet {
 Tablet addTablet(Builder room) {
     const Builder root = room.Child("Tablet").At(TabletSpot.Position).Turned({0, TabletSpot.Yaw, 0}).Inactive();
     root.Shows(CachedMesh("Store/Tablet", [] { return Shop::OrderTablet().Build(1.3f); }));
-    const Builder glass = root.Child("Screen").At(Shop::TabletScreenCenter).Turned({Shop::TabletTilt - 90, 180, 0});
+    // Its canvas is read from its -Z side, towards the cashier; it lies just in front of the glass.
+    const Builder glass =
+        root.Child("Screen").At(Shop::TabletScreenCenter + Vec3(0, 0.006f, 0.008f)).Turned({Shop::TabletTilt, 180, 0});
     const Vec2 units = Shop::TabletScreen * TabletUnitsPerMetre;
     const UiBuilder screen = WorldCanvas(glass, units, Shop::TabletScreen.x);
     screen.Child("Face").Place({0, 0}, units).Shows(Sprites::Rounded(60), TabletFace);
@@ -147,7 +149,7 @@ struct OrderSpeech {
 OrderSpeech addSpeech(Builder root) {
     const Builder holder = root.Child("OrderSpeech").Inactive();
     const UiBuilder speech = OverlayCanvas(holder, CanvasOrder::Level);
-    const UiBuilder balloon = Balloon(speech.Child("Balloon").Place(Anchor::Top, {0, -430}, {860, 200}), -180);
+    const UiBuilder balloon = Balloon(speech.Child("Balloon").Place(Anchor::Top, {60, -210}, {860, 160}), -200);
     return {holder, balloon.Child("Text").Inset(Insets::Symmetric(44, 22)).Says("", TextStyles::Speech).Get<Text>()};
 }
 
@@ -187,16 +189,18 @@ CoffeeGames AddCoffeeCorner(Builder root, const StoreSet& shop) {
     const SizeTicket ticket = addSizeTicket(machine);
     const Cup cup = addCup(corner);
     const Tablet tablet = addTablet(shop.Room);
-    const Ref<CustomerMessage> bubble = MessageBubble(Builder(shop.Customer->Object()), 0.5f);
-    bubble->Object()->SetLocalPosition({0.3f, 1.72f, 0});
-    const Builder card = shop.Room.Child("Card").At(HandOver + Vec3(0.32f, 0.002f, -0.02f)).Turned({0, 200, 0});
+    const Ref<CustomerMessage> bubble = MessageBubble(Builder(shop.Customer->Object()), 0.42f);
+    // Beside the head, on the screen's right, clear of the order that is spoken above it.
+    bubble->Object()->SetLocalPosition({-0.5f, 1.05f, 0});
+    const Builder card = shop.Room.Child("Card").At(HandOver + Vec3(0.22f, 0.002f, 0.04f)).Turned({0, 200, 0});
     card.Shows(CachedMesh("Store/Card", [] { return Shop::BankCard().Build(); }));
+    card->SetActive(false);
 
     const Builder spout = corner.Child("Spout").At(Shop::CoffeeSpout).Turned({90, 0, 0});
-    const auto stream = Effects::Pour(spout, {.Scale = 0.2f, .Tint = Coffee});
+    const auto stream = Effects::Pour(spout, {.Scale = 0.2f, .Starts = Effects::Start::WhenShown, .Tint = Coffee});
     stream->Object()->SetActive(false);
     const auto ripples = Effects::Ripples(cup.Root.Child("Ripples").At({0, Shop::CupHeight - 0.01f, 0}),
-                                          {.Scale = 0.08f, .Tint = Crema});
+                                          {.Scale = 0.08f, .Starts = Effects::Start::WhenShown, .Tint = Crema});
 
     const Ref<StoreInner::DrinkGame> pour =
         root.Child("DrinkGame")

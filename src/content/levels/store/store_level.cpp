@@ -30,6 +30,7 @@ using Clips::Gesture;
 
 /// The counter is solid, so that the customer's articles land on it.
 constexpr float CounterSlab = 0.1f;
+const Vec2 CheckoutSlab{1.2f, 1.0f};
 /// Shorter than the holder's wait, so that each view has settled when the game goes on.
 constexpr float BlendSeconds = 0.9f;
 
@@ -63,11 +64,11 @@ Ref<CustomerActor> addCustomer(Builder room) {
     });
 }
 
+/// Only the checkout's end of the counter is solid, where the customer's articles land; the till finds where a
+/// dragged bill goes by what lies under it.
 void addCounterTop(Builder room) {
-    const Vec2 middle = Shop::CounterTop.Center();
-    room.Child("CounterTop")
-        .At({middle.x, Shop::CounterHeight - CounterSlab / 2, middle.y})
-        .With<BoxCollider>({._size = {Shop::CounterTop.Size().x, CounterSlab, Shop::CounterTop.Size().y}});
+    const Vec3 middle = Checkout.Position + Vec3(-CheckoutSlab.x / 2 + 0.35f, -CounterSlab / 2, 0);
+    room.Child("CounterTop").At(middle).With<BoxCollider>({._size = {CheckoutSlab.x, CounterSlab, CheckoutSlab.y}});
 }
 
 void describe(Builder root) {

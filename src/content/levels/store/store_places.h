@@ -22,23 +22,23 @@ inline const Vec3 BasketPlace{0.36f, 0, 0.32f};
 
 /// The coffee corner, at the counter's right end as the cashier sees it.
 inline const Layout::Spot CoffeeCorner{{-2.3f, Shop::CounterHeight, -0.2f}, 180};
-/// The tablet, in front of the cashier by the coffee corner.
-inline const Layout::Spot TabletSpot{{-1.45f, Shop::CounterHeight, 0.05f}, 180};
+/// The tablet, facing the cashier between the checkout and the coffee corner.
+inline const Layout::Spot TabletSpot{{-1.15f, Shop::CounterHeight, 0.0f}, 0};
 /// Where the cup is handed over, before the customer.
 inline const Vec3 HandOver{-0.95f, Shop::CounterHeight, -0.6f};
 
-/// The till, with the customer's bills held out near its x 0.3, and the card terminal, which stands where the tablet
-/// stood: both are shown only for their own games.
+/// The till, with the customer's bills held out near its x 0.3, and the card terminal beside the tablet and clear
+/// of the bag; the terminal is shown only for its game.
 inline const Layout::Spot TillSpot{{-0.05f, Shop::CounterHeight, -0.05f}, 0};
-inline const Layout::Spot TerminalSpot{{-1.45f, Shop::CounterHeight, 0.0f}, 0};
+inline const Layout::Spot TerminalSpot{{-1.62f, Shop::CounterHeight, 0.04f}, 0};
 
 // The seven views. Each looks along -Z, as the cashier does.
-inline const View Counter{{-0.96f, 0.94f, -0.5f}, 33, 180, 1.75f, 46};
+inline const View Counter{{-0.96f, 0.97f, -0.5f}, 31, 180, 1.85f, 46};
 inline const View Register{{0.25f, 0.9f, -0.3f}, 34, 180, 1.6f, 46};
 inline const View Customer{{0.2f, 1.25f, -1.1f}, 10, 180, 2.3f, 42};
-inline const View Drink{{-2.3f, 0.95f, -0.32f}, 22, 180, 0.85f, 46};
-inline const View DrinkMove{{-1.7f, 0.92f, -0.45f}, 26, 180, 1.5f, 46};
+inline const View Drink{{-2.3f, 0.86f, -0.07f}, 42, 180, 0.8f, 46};
+inline const View DrinkMove{{-1.75f, 0.95f, -0.4f}, 24, 180, 1.9f, 46};
 inline const View CardScanner{{0.55f, 0.82f, -0.2f}, 45, 180, 0.9f, 46};
-inline const View DrinkCustomer{{-1.2f, 1.05f, -0.6f}, 20, 180, 1.9f, 46};
+inline const View DrinkCustomer{{-1.1f, 0.98f, -0.5f}, 24, 180, 1.8f, 46};
 
 } // namespace Pellbrook::Content::StorePlaces

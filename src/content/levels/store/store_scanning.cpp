@@ -65,9 +65,12 @@ Ref<ConvenienceStore::Inner::ScanBarcodeGame> AddScanning(Builder root, const St
         ._lazer = addBeam(scanner),
         ._emotion = shop.Emote,
     });
-    const Builder basket = checkout.Child("Basket").At(BasketPlace).Turned({0, 15, 0});
-    basket.Shows(CachedMesh("Store/Basket", [] { return Shop::ShopBasket().Build(); }));
-    const Builder bag = checkout.Child("Bag").At(BagPlace).Turned({0, -20, 0});
+    // The customer's basket and the bag stand on the counter only while the articles are read: the paying hides them.
+    const Builder shopping = checkout.Child("Shopping").Inactive();
+    shopping.Child("Basket").At(BasketPlace).Turned({0, 15, 0}).Shows(CachedMesh("Store/Basket", [] {
+        return Shop::ShopBasket().Build();
+    }));
+    const Builder bag = shopping.Child("Bag").At(BagPlace).Turned({0, -20, 0});
     bag.Shows(CachedMesh("Store/Bag", [] { return Shop::ShoppingBag().Build(); }));
 
     const Ref<Canvas> direction = OverlayCanvas(root.Child("ChangeDirection"), CanvasOrder::Level).Get<Canvas>();
@@ -76,12 +79,13 @@ Ref<ConvenienceStore::Inner::ScanBarcodeGame> AddScanning(Builder root, const St
             .Add<StoreInner::ScanBarcodeGame>({
                 ._actor = shop.Customer,
                 ._barcodeScanner = barcodeScanner,
-                ._blocker = basket,
+                ._blocker = shopping,
                 ._scanArea = checkout.Child("ScanArea").At(ScanPoint),
                 ._trashArea = bag.Child("Opening").At({0, 0.32f, 0}),
                 ._itemDrop = checkout.Child("ItemDrop").At(DropPoint).Add<ItemDrop>({._itemPrefabs = StoreGoods()}),
                 ._display = shop.Display,
-                ._tutorial = DragHint(root, "HINT_SCAN", scanner, checkout.Child("HintGoal").At(ScanPoint)),
+                ._tutorial = DragHint(root, "HINT_SCAN", scanner, checkout.Child("HintGoal").At(ScanPoint),
+                                      CaptionPlace::Bottom),
                 ._emotion = shop.Emote,
                 ._changeDirection = direction,
             });

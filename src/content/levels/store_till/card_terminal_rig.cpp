@@ -21,7 +21,7 @@ namespace Looks = CardTerminal;
 
 /// Right of the till's drawer, turned a little towards the cashier.
 constexpr float TerminalYaw = -12;
-const View TerminalView{{0, 0.05f, -0.03f}, 74, 180 + TerminalYaw, 0.72f, 40};
+const View TerminalView{{0.012f, 0.05f, -0.03f}, 74, 180 + TerminalYaw, 0.74f, 40};
 
 constexpr int KeyColumns = 3;
 /// A key's face in canvas units, and its width in metres.
@@ -38,6 +38,8 @@ constexpr TextStyle LineStyle = TextStyles::Body.Sized(44).Colored(LineColor).On
 constexpr TextStyle SuccessStyle = TextStyles::Body.Sized(40).Colored(RightColor);
 
 constexpr float SwipeSeconds = 0.9f;
+/// Degrees out of the upright, away from the keys.
+constexpr float CardLean = 38;
 
 /// A canvas that lies on the face of a key or of the screen, read from +Z.
 UiBuilder faceCanvas(Builder at, float lift, Vec2 units, float width) {
@@ -102,8 +104,11 @@ ClipPtr swipeClip() {
 }
 
 Ref<ClipPlayer> addCard(Builder face) {
-    const float cardLift = Looks::CardSize.x / 2 - 0.008f;
-    const Builder holder = face.Child("CardHolder").At(Looks::RailFar + Vec3{0, cardLift, Looks::CardSize.y / 2});
+    const float cardLift = Looks::CardSize.x / 2 - 0.006f;
+    // It leans out of the rail, so that its face is seen from above.
+    const Builder holder = face.Child("CardHolder")
+                               .At(Looks::RailFar + Vec3{0.012f, cardLift, Looks::CardSize.y / 2})
+                               .Turned({0, 0, -CardLean});
     holder.Child("Card").Turned({0, 90, 0}).Shows(CachedMesh("CardTerminal/Card", [] {
         return Looks::Card().Build();
     }));

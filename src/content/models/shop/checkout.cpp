@@ -159,7 +159,7 @@ Model OrderTablet() {
         .Painted(Palette::Steel);
     Model screen;
     screen.Add(Plate(TabletScreen + 0.03f, 0.025f, 0.014f)).Painted(Palette::Ink).Glossy(0.5f);
-    tablet.Add(std::move(screen)).Turned({TabletTilt - 90, 0, 0}).At(TabletScreenCenter + Vec3(0, 0, 0.008f));
+    tablet.Add(std::move(screen)).Turned({-TabletTilt, 0, 0}).At(TabletScreenCenter);
     return tablet;
 }
 

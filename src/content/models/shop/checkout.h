@@ -24,7 +24,7 @@ Model ShopBasket();
 /// A coffee machine, 0.5 wide and 0.62 tall, its spout at `CoffeeSpout` over a drip tray.
 Model CoffeeMachine();
 inline const Vec3 CoffeeSpout{0, 0.38f, -0.14f};
-inline constexpr float DripTrayHeight = 0.045f;
+inline constexpr float DripTrayHeight = 0.07f;
 
 /// A paper cup without its coffee, open at the top: `CupHeight` tall.
 Model PaperCup();
@@ -36,7 +36,7 @@ inline constexpr float CupBottomRadius = 0.034f;
 Model CoffeeSurface();
 Model CoffeeBody();
 
-/// A tablet on its stand, its screen of `TabletScreen` tilted back by `TabletTilt` from upright, facing +Z.
+/// A tablet on its stand, facing +Z, its screen of `TabletScreen` leaning back by `TabletTilt` from upright.
 Model OrderTablet();
 inline const Vec2 TabletScreen{0.34f, 0.24f};
 inline constexpr float TabletTilt = 52;
