@@ -28,10 +28,10 @@ void GasDeliveryGameController::Initialize() {
 }
 
 void GasDeliveryGameController::GameStart() {
-    _driveController->OnDriving.Subscribe(this, [this](const DriveInput& input) { OnDriving(input); });
+    _driveController->OnDriving.Subscribe(this, [this](const DriveController::AccelInfo& input) { OnDriving(input); });
 }
 
-void GasDeliveryGameController::OnDriving(const DriveInput& input) const {
+void GasDeliveryGameController::OnDriving(const DriveController::AccelInfo& input) const {
     _carController->DoMove(input.accel, input.angle, input.gear);
 }
 
