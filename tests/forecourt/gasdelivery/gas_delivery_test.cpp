@@ -89,6 +89,7 @@ TEST_F(GasDeliveryTest, ItDrivesWhileTheWheelIsHeldBrakesWhenLetGoAndReverses) {
 }
 
 TEST_F(GasDeliveryTest, TheWheelTurnsFiveDegreesADragAtMostAndSteersPastItsPlay) {
+    EXPECT_LT(glm::distance(Wheel()->_rotator->Center, WheelMiddle()), 1) << "it turns about its own middle";
     Game->Down(WheelTop());
     const float far = Radians(90 + 30);
     Game->Move(WheelMiddle() + GripRadius * Vec2(std::cos(far), std::sin(far)));
