@@ -50,6 +50,7 @@ struct CourseLayout {
     std::vector<Block> Blocks;
     std::vector<Building> Buildings;
     std::vector<Planting> Trees;
+    std::vector<Vec2> Lamps; ///< Street lamps, standing in the walls' line.
     std::vector<Vec2> Cones;
     std::vector<ArrowRow> Arrows;
 };

@@ -270,6 +270,9 @@ Props::Scenery CourseScenery(const CourseLayout& layout) {
         const HouseStyle style = HouseAt(building.Number);
         scenery.Place(House(style), {building.Place.x, 0, building.Place.y}, building.Yaw, {style.Width, HouseDepth});
     }
+    for (const Vec2& lamp : layout.Lamps) {
+        scenery.Place(StreetLamp(), {lamp.x, 0, lamp.y}, lamp.x < 0 ? 90 : -90, {0.4f, 0.4f});
+    }
     for (const CourseLayout::Planting& tree : layout.Trees) {
         scenery.Plant(Tree(tree.Kind), {tree.Place.x, 0, tree.Place.y},
                       0.9f + 0.3f * Scatter(static_cast<int>(tree.Place.x * 31 + tree.Place.y * 17)));
