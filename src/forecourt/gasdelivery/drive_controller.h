@@ -9,13 +9,6 @@ namespace Pellbrook::GasDelivery {
 class GearShift;
 class Steering;
 
-/// What the controls ask of the tanker in one frame.
-struct DriveInput {
-    bool accel = false;
-    float angle = 0; ///< The steering wheel's, in degrees.
-    GearKind gear = GearKind::Drive;
-};
-
 struct DriveControllerFields {
     Ref<Steering> _steering;
     Ref<GearShift> _gearShift;
@@ -24,12 +17,19 @@ struct DriveControllerFields {
 /// Joins the steering wheel and the lever into one input, raised every frame.
 class DriveController : public Authored<DriveControllerFields> {
 public:
+    /// What the controls ask of the tanker in one frame.
+    struct AccelInfo {
+        bool accel = false;
+        float angle = 0; ///< The steering wheel's, in degrees.
+        GearKind gear = GearKind::Drive;
+    };
+
     static constexpr float TransmissionTime = 0.1f;
 
-    Subject<DriveInput> OnDriving;
+    Subject<AccelInfo> OnDriving;
     float TransmissionTimer = 0;
 
-    const DriveInput& Info() const { return _info; }
+    const AccelInfo& Info() const { return _info; }
 
     /// Back to Drive, with the wheel let go.
     void ResetGear();
@@ -41,7 +41,7 @@ private:
     void OnControl(bool accel, float angle);
     void OnOnChangeGear(GearKind gear) { _info.gear = gear; }
 
-    DriveInput _info;
+    AccelInfo _info;
 };
 
 } // namespace Pellbrook::GasDelivery

@@ -9,6 +9,10 @@ Ref<Camera> GasDeliveryCam::MainCamera() const {
     return _brain->Output();
 }
 
+void GasDeliveryCam::CutToDrivingView() const {
+    _brain->CutNow();
+}
+
 void GasDeliveryCam::ChangeVcamRefueling(StageType stageType) const {
     if (stageType == StageType::Stage2) {
         ChangeVcamRefuelingPoint2();

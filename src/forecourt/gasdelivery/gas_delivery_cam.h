@@ -30,6 +30,8 @@ class GasDeliveryCam : public Authored<GasDeliveryCamFields> {
 public:
     Ref<Camera> MainCamera() const;
 
+    /// Puts the camera where the driving view stands now, for a transition that reads it before the brain has run.
+    void CutToDrivingView() const;
     /// Cuts to the close view that suits the course.
     void ChangeVcamRefueling(StageType stageType) const;
     void ChangeVcamRefuelingPoint1() const { cutTo(_vcam.VcamRefueling1); }

@@ -20,6 +20,8 @@ void GasDeliveryGameController::Initialize() {
     CurrentStage = _stageProps.at(static_cast<std::size_t>(CurrentStageType));
     CurrentStage->Init();
     _carController->ResetPositionAndRotation(CurrentStage->CarPosition(), CurrentStage->CarRotation());
+    // The camera is authored at the first course; the way into the level must end at the chosen one.
+    _cam->CutToDrivingView();
 
     // `Init` has delivered the goal's first value already, so only reaching it is heard here.
     CurrentStage->OnPassedGoal.Subscribe(this, [this](bool value) { OnGoal(value); });
@@ -28,10 +30,10 @@ void GasDeliveryGameController::Initialize() {
 }
 
 void GasDeliveryGameController::GameStart() {
-    _driveController->OnDriving.Subscribe(this, [this](const DriveInput& input) { OnDriving(input); });
+    _driveController->OnDriving.Subscribe(this, [this](const DriveController::AccelInfo& input) { OnDriving(input); });
 }
 
-void GasDeliveryGameController::OnDriving(const DriveInput& input) const {
+void GasDeliveryGameController::OnDriving(const DriveController::AccelInfo& input) const {
     _carController->DoMove(input.accel, input.angle, input.gear);
 }
 

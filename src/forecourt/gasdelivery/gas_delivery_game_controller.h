@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/level/level_controller_base.h"
+#include "forecourt/gasdelivery/drive_controller.h"
 #include "forecourt/gasdelivery/gas_delivery_data.h"
 #include "forecourt/gasdelivery/stage_type.h"
 
@@ -11,11 +12,9 @@ class Button;
 namespace Pellbrook::GasDelivery {
 
 class CarController;
-class DriveController;
 class GasDeliveryCam;
 class ScreenFade;
 class StageProps;
-struct DriveInput;
 
 struct GasDeliveryGameFields {
     Ref<GasDeliveryCam> _cam;
@@ -50,7 +49,7 @@ public:
 private:
     void Initialize();
     void GameStart();
-    void OnDriving(const DriveInput& input) const;
+    void OnDriving(const DriveController::AccelInfo& input) const;
     void OnGoal(bool value);
 
     Task<> SuccessSequence();

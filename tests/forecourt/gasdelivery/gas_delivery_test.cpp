@@ -48,10 +48,13 @@ struct GasDeliveryTest : GameTest {
     float DistanceFrom(Vec3 point) const { return glm::distance(Body()->Object()->Position(), point); }
     float Speed() const { return glm::length(Body()->Velocity()); }
 
+    /// Below the top speed, which would take the rest off at once.
+    float RollingSpeed() const { return 0.9f * Tanker()->MaxSpeed; }
+
     /// Puts the tanker on the way to the goal, rolling towards it with nobody at the wheel.
-    void RollTowardsGoal(float metresBefore, float speed) const {
+    void RollTowardsGoal(float metresBefore) const {
         Tanker()->ResetPositionAndRotation(GoalPosition() - Vec3(0, 0, metresBefore), Quat());
-        Body()->SetVelocity({0, 0, speed});
+        Body()->SetVelocity({0, 0, RollingSpeed()});
     }
 
     Ref<GasDeliveryGameController> Level;
@@ -86,6 +89,7 @@ TEST_F(GasDeliveryTest, ItDrivesWhileTheWheelIsHeldBrakesWhenLetGoAndReverses) {
 }
 
 TEST_F(GasDeliveryTest, TheWheelTurnsFiveDegreesADragAtMostAndSteersPastItsPlay) {
+    EXPECT_LT(glm::distance(Wheel()->_rotator->Center, WheelMiddle()), 1) << "it turns about its own middle";
     Game->Down(WheelTop());
     const float far = Radians(90 + 30);
     Game->Move(WheelMiddle() + GripRadius * Vec2(std::cos(far), std::sin(far)));
@@ -121,7 +125,7 @@ TEST_F(GasDeliveryTest, ARetryPutsTheTankerAtTheStartOnceASecondAndKeepsItsSpeed
 }
 
 TEST_F(GasDeliveryTest, ARetryOnceTheGoalIsReachedLeavesTheTankerInTheClosingScene) {
-    RollTowardsGoal(6, 6);
+    RollTowardsGoal(5.6f);
     EXPECT_TRUE(Game->WaitUntil([&] { return Level->Progress.Value() > 0; }, 2));
     EXPECT_FALSE(Level->_driveController->Object()->IsActiveInHierarchy());
     Game->Tap(Retry());
@@ -132,7 +136,7 @@ TEST_F(GasDeliveryTest, ARetryOnceTheGoalIsReachedLeavesTheTankerInTheClosingSce
 }
 
 TEST_F(GasDeliveryTest, ARetryWhoseFadeIsRunningAtTheGoalDoesNotPullTheTankerBack) {
-    RollTowardsGoal(5.8f, 6);
+    RollTowardsGoal(5.1f);
     Game->Down(Retry());
     Game->Up();
     EXPECT_EQ(Level->Progress.Value(), 0);
@@ -173,12 +177,12 @@ TEST_F(GasDeliveryTest, TheSpeedCapDividesTheSpeedInsteadOfClampingIt) {
 
 TEST_F(GasDeliveryTest, ATankerThatArrivesBackwardsParksBackwards) {
     // The body's yaw against the start's, and the side of the goal that it comes from.
-    const std::pair<float, float> arrivals[] = {{10, -6}, {-25, -6}, {170, 6}, {-155, 6}};
+    const std::pair<float, float> arrivals[] = {{10, -5.3f}, {-25, -5.3f}, {170, 5.3f}, {-155, 5.3f}};
     for (const auto& [bodyYaw, from] : arrivals) {
         Begin("GasDeliveryMainStreet");
         Tanker()->ResetPositionAndRotation(GoalPosition() + Vec3(0, 0, from), Quat());
         Body()->Object()->SetLocalEuler({0, bodyYaw, 0});
-        Body()->SetVelocity({0, 0, -from});
+        Body()->SetVelocity({0, 0, from < 0 ? RollingSpeed() : -RollingSpeed()});
         EXPECT_TRUE(Game->WaitUntil([&] { return Level->Progress.Value() > 0; }, 2)) << bodyYaw;
         Game->Wait(1.5f);
         const bool isBackwards = std::abs(bodyYaw) > 90;

@@ -3,6 +3,7 @@
 #include "content/clips/gestures.h"
 #include "content/effects/effects.h"
 #include "content/levels/delivery/course_scenery.h"
+#include "content/levels/delivery/course_scenery_show.h"
 #include "content/models/people/people.h"
 #include "content/models/props/street_furniture.h"
 #include "content/palette.h"
@@ -121,7 +122,7 @@ StagePropsFields::Staff addStaff(Builder stage, const CourseLayout& layout, int 
     People::AddFootShadow(figure);
     const ClipPtr filling = Clips::Perform(Clips::Gesture::Idle);
     const Ref<ClipPlayer> player =
-        People::AddPerson(figure, People::Cast::Staff(staffIndex), People::DetailLevel::CloseUp);
+        People::AddPerson(figure, People::Cast::EliteStaff(staffIndex), People::DetailLevel::Wide);
     figure.Inactive();
     return {._animation = player, ._refueling = filling, ._thanks = Clips::Perform(Clips::Gesture::Thanks)};
 }
@@ -135,10 +136,11 @@ ObjectRef addNozzle(Builder stage, const CourseLayout& layout) {
 
 } // namespace
 
-Ref<StageProps> BuildCourse(Builder parent, const CourseLayout& layout, int staffIndex, ObjectRef wheel) {
+Ref<StageProps> BuildCourse(Builder parent, StageType course, ObjectRef wheel) {
+    const CourseLayout& layout = CourseOf(course);
+    const int staffIndex = static_cast<int>(course);
     const Builder stage = parent.Child(layout.Name).At(layout.Origin);
-    Props::ShowScenery(stage.Child("Scenery"), "Delivery/" + layout.Name, [&layout] { return CourseScenery(layout); },
-                       {.Detail = 0.7f});
+    stage.Child("Scenery").Add<CourseSceneryShow>({._stage = course});
     addColliders(stage, layout);
     addCones(stage, layout);
     addArrows(stage, layout);

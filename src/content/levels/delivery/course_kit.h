@@ -50,6 +50,7 @@ struct CourseLayout {
     std::vector<Block> Blocks;
     std::vector<Building> Buildings;
     std::vector<Planting> Trees;
+    std::vector<Vec2> Lamps; ///< Street lamps, standing in the walls' line.
     std::vector<Vec2> Cones;
     std::vector<ArrowRow> Arrows;
 };
@@ -58,7 +59,7 @@ struct CourseLayout {
 inline const Vec3 StaffFromGoal{2.3f, 0, -0.3f};
 
 /// Builds the course as an inactive child of `parent`. Its hint shows how to hold and turn `wheel`.
-Ref<GasDelivery::StageProps> BuildCourse(Builder parent, const CourseLayout& layout, int staffIndex, ObjectRef wheel);
+Ref<GasDelivery::StageProps> BuildCourse(Builder parent, GasDelivery::StageType course, ObjectRef wheel);
 
 /// The three courses, by `StageType`.
 const CourseLayout& CourseOf(GasDelivery::StageType stage);

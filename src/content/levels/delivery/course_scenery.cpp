@@ -17,6 +17,7 @@ using Obstacle = CourseLayout::Obstacle;
 /// Enough ground round the course that no view reaches its edge.
 constexpr float GroundReach = 160;
 constexpr float HedgeHeight = 1.5f;
+constexpr float HedgeBehindFence = 0.6f;
 constexpr float ContainerLength = 6;
 const Vec3 ContainerSize{2.4f, 2.6f, ContainerLength};
 constexpr std::array ContainerPaint{Palette::Blue, Palette::Red, Palette::Teal, Palette::Orange};
@@ -158,6 +159,12 @@ Model island(Vec2 size) {
     return planted;
 }
 
+/// The way from a wall's middle out of the course, whose middle is at x = 0.
+Vec3 outwardsOf(const Rect& area, bool alongZ) {
+    const auto sign = [](float value) { return value > 0 ? 1.0f : -1.0f; };
+    return alongZ ? Vec3(sign(area.Center().x), 0, 0) : Vec3(0, 0, sign(area.Center().y));
+}
+
 void addBoundary(Scenery& scenery, const CourseLayout::Boundary& boundary, int index) {
     const Rect& area = boundary.Area;
     const bool alongZ = runsAlongZ(area);
@@ -170,10 +177,8 @@ void addBoundary(Scenery& scenery, const CourseLayout::Boundary& boundary, int i
     case Wall::Fence:
         // A fence alone would let the eye through to nothing: a hedge grows behind it.
         scenery.Place(PicketFence(length), middleOf(area), yaw, {length, 0.3f});
-        scenery.Place(hedgeRow(length),
-                      middleOf(area) + (alongZ ? Vec3(0.6f * (area.Center().x > 0 ? 1 : -1), 0, 0)
-                                               : Vec3(0, 0, 0.6f * (area.Center().y > 0 ? 1 : -1))),
-                      yaw, {length, 1.2f});
+        scenery.Place(hedgeRow(length), middleOf(area) + HedgeBehindFence * outwardsOf(area, alongZ), yaw,
+                      {length, 1.2f});
         break;
     case Wall::Brick:
         scenery.Place(brickWall(area.Size()), middleOf(area), 0, area.Size());
@@ -269,6 +274,9 @@ Props::Scenery CourseScenery(const CourseLayout& layout) {
     for (const CourseLayout::Building& building : layout.Buildings) {
         const HouseStyle style = HouseAt(building.Number);
         scenery.Place(House(style), {building.Place.x, 0, building.Place.y}, building.Yaw, {style.Width, HouseDepth});
+    }
+    for (const Vec2& lamp : layout.Lamps) {
+        scenery.Place(StreetLamp(), {lamp.x, 0, lamp.y}, lamp.x < 0 ? 90 : -90, {0.4f, 0.4f});
     }
     for (const CourseLayout::Planting& tree : layout.Trees) {
         scenery.Plant(Tree(tree.Kind), {tree.Place.x, 0, tree.Place.y},

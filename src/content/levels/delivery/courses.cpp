@@ -29,6 +29,14 @@ void lineWithTrees(CourseLayout& layout, float x, float step, std::initializer_l
     }
 }
 
+/// Street lamps on both sides, `x` from the middle.
+void lineWithLamps(CourseLayout& layout, float x, float step) {
+    for (float z = Near + step / 2; z < Far; z += step) {
+        layout.Lamps.push_back({-x, z});
+        layout.Lamps.push_back({x, z + step / 2});
+    }
+}
+
 /// Closes the course behind the start and beyond the goal, with houses and trees to look at past them.
 void closeEnds(CourseLayout& layout, float halfWidth, Wall look) {
     layout.Boundaries.push_back({{{-halfWidth, Near - 1}, {halfWidth, Near}}, look});
@@ -71,6 +79,7 @@ CourseLayout mainStreet() {
     lineWithHouses(layout, -13.5f, 1);
     lineWithHouses(layout, 13.5f, 20);
     closeEnds(layout, 7.2f, Wall::Brick);
+    lineWithLamps(layout, 6.7f, 18);
     return layout;
 }
 
@@ -142,6 +151,7 @@ CourseLayout parkLane() {
     lineWithHouses(layout, -19.5f, 100);
     lineWithHouses(layout, 19.5f, 120);
     closeEnds(layout, 12, Wall::Hedge);
+    lineWithLamps(layout, 11.5f, 20);
     layout.Trees.push_back({{0, 34}, TreeKind::Blossom});
     layout.Trees.push_back({{0.8f, 42}, TreeKind::Round});
     return layout;

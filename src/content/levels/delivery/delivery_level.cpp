@@ -76,8 +76,7 @@ void describe(Builder root) {
     const Builder courses = root.Child("Courses");
     std::array<Ref<StageProps>, StageCount> stages;
     for (int index = 0; index < StageCount; ++index) {
-        stages[static_cast<std::size_t>(index)] =
-            BuildCourse(courses, CourseOf(static_cast<StageType>(index)), index, controls.Wheel);
+        stages[static_cast<std::size_t>(index)] = BuildCourse(courses, static_cast<StageType>(index), controls.Wheel);
     }
     const Ref<CarController> tanker = TankerRig(root);
     const CourseLayout& first = CourseOf(StageType::Stage1);

@@ -19,7 +19,7 @@ constexpr float Mass = 5000; // kg
 constexpr float MotorTorque = 1500; // N m on each driven wheel
 constexpr float BrakeTorque = 4200; // N m on each driven wheel
 constexpr float MaxSteeringAngle = 32;
-constexpr float TopSpeed = 20; // km/h
+constexpr float TopSpeed = 18; // km/h
 constexpr float SpringTravel = 0.22f;
 constexpr float TyreGrip = 1.6f;
 
