@@ -19,8 +19,6 @@ void AddRepairShopPlayer(PlayerTable& table);
 void AddDeepCleanPlayer(PlayerTable& table);
 void AddRobberyPlayer(PlayerTable& table);
 void AddStorePlayer(PlayerTable& table);
-void AddStoreTillPlayer(PlayerTable& table);
-void AddStoreCardPlayer(PlayerTable& table);
 void AddChangeTirePlayer(PlayerTable& table);
 void AddCarWashPlayer(PlayerTable& table);
 void AddWindshieldPlayer(PlayerTable& table);
@@ -42,8 +40,6 @@ PlayerTable::PlayerTable() {
     AddDeepCleanPlayer(*this);
     AddRobberyPlayer(*this);
     AddStorePlayer(*this);
-    AddStoreTillPlayer(*this);
-    AddStoreCardPlayer(*this);
     AddChangeTirePlayer(*this);
     AddCarWashPlayer(*this);
     AddWindshieldPlayer(*this);
