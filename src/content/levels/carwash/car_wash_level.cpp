@@ -111,13 +111,13 @@ Ref<CarWashBrushController> addTopBrush(Builder tunnel, Ref<Camera> camera) {
         }));
 
     std::vector<ObjectRef> emitters;
-    for (const float x : {-0.75f, 0.0f, 0.75f}) {
+    for (const float x : {-0.8f, -0.4f, 0.0f, 0.4f, 0.8f}) {
         emitters.push_back(brush.Child("Emitter").At(axle + Vec3(x, 0, 0)).Turned({90, 0, 0}));
     }
     const Effects::Effect bubbles = Effects::Foam(brush.Child("Bubbles").At(axle), {.Scale = 1.2f});
     return brush.Add<CarWashBrushController>({
         ._raycastLength = 0.62f,
-        ._frameCount = 4,
+        ._frameCount = 8,
         ._mainCamera = camera,
         ._rotatingSponge = sponge,
         ._stencilprefabSmall = foamTemplate(tunnel, "TopFoam"),
