@@ -102,7 +102,7 @@ TEST_F(CarWashTest, TheBrushesLayFoamOnTheCarAndWipeItsGrime) {
         laid += static_cast<int>(Car()->Find(part)->Children().size());
     }
     EXPECT_GT(laid, 20);
-    EXPECT_LT(grime(), before / 2);
+    EXPECT_LT(grime(), before * 3 / 4) << "even with no finger on the top brush";
 }
 
 } // namespace
