@@ -1,3 +1,4 @@
+#include "engine/camera/virtual_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -107,6 +108,26 @@ TEST_F(ChangeTireTest, EachStepStartsTheNextOnceAndAFailedStepFailsTheLevel) {
 
     Level->CurrentGame->OnGameEnd.Emit(false);
     EXPECT_TRUE(Level->IsLevelFailed());
+}
+
+TEST_F(ChangeTireTest, OverlappingCameraSwitchesKeepTheLastShotAndEachCallsBackInItsOwnTime) {
+    StartWith("ChangeTireMedium");
+    ASSERT_TRUE(Game->WaitUntil([&] { return WrenchIsReady(); }, 5));
+    const Ref<ChangeTireCam> cameras = Level->_tireCam;
+    int carCalls = 0;
+    int zoomCalls = 0;
+    cameras->SetCarCam([&] { ++carCalls; });
+    Game->Wait(0.5f);
+    cameras->SetTireZoom([&] { ++zoomCalls; });
+    EXPECT_TRUE(cameras->Shots().VcamZoom()->IsEnabled());
+    EXPECT_FALSE(cameras->Shots().VcamCar()->IsEnabled());
+
+    Game->Wait(1.2f);
+    EXPECT_EQ(carCalls, 1);
+    EXPECT_EQ(zoomCalls, 0);
+    Game->Wait(0.5f);
+    EXPECT_EQ(zoomCalls, 1);
+    EXPECT_TRUE(cameras->Shots().VcamZoom()->IsEnabled());
 }
 
 TEST_F(ChangeTireTest, TheWrenchStaysInItsBoxAtItsDepth) {
