@@ -15,9 +15,8 @@ struct CarWashTest : GameTest {
     Ref<CarWashGameController> Level;
 
     void StartWith(int speedFlag = 0) {
-        Level = StartLevel<CarWashGameController>("CarWashSedanBlack", [speedFlag] {
-            RemoteConfigManager::Override({.CarWashSpeedFlag = speedFlag});
-        });
+        Level = StartLevel<CarWashGameController>(
+            "CarWashSedanBlack", [speedFlag] { RemoteConfigManager::Override({.CarWashSpeedFlag = speedFlag}); });
     }
 
     ObjectRef Car() const { return Level->Car()->Object(); }
@@ -65,6 +64,20 @@ TEST_F(CarWashTest, WithoutATouchTheCarStillComesOutAndStopsWithItsWheels) {
         EXPECT_FALSE(wheel->IsRunning());
     }
     EXPECT_LT(RollInASecond(), 1e-4f);
+}
+
+TEST_F(CarWashTest, AnEndMarkerMetFirstStopsTheCarAtTheSpeedUpMarker) {
+    StartWith();
+    const ObjectRef end = Level->Object()->Find("Tunnel/WinCollider");
+    end->SetLocalPosition(end->LocalPosition() * Vec3(1, 1, 0));
+    ASSERT_TRUE(Game->WaitUntil([&] { return Level->Car()->IsCleared(); }, 30));
+    EXPECT_FALSE(Level->Car()->IsSpedUp());
+    EXPECT_NEAR(RollInASecond(), 0.25f, 0.02f) << "still slow";
+
+    ASSERT_TRUE(Game->WaitUntil([&] { return Level->Car()->IsSpedUp(); }, 30));
+    const Vec3 there = Car()->Position();
+    ASSERT_TRUE(Game->WaitUntil([&] { return Level->IsLevelCompleted(); }, 5));
+    EXPECT_LT(glm::distance(Car()->Position(), there), 0.05f);
 }
 
 TEST_F(CarWashTest, TheBrushStopsAtTheTopAndRestsOnTheGroundOrTheCar) {
