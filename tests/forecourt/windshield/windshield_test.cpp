@@ -1,4 +1,6 @@
+#include "app/game_start.h"
 #include "core/level/level_catalogue.h"
+#include "core/save/player_data.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -12,6 +14,8 @@
 #include "forecourt/windshield/shower_raycaster.h"
 #include "forecourt/windshield/stencil_generator.h"
 #include "support/game_test.h"
+
+#include <fstream>
 
 namespace Pellbrook::Playtest {
 namespace {
@@ -58,23 +62,32 @@ struct WindshieldTest : GameTest {
 };
 
 TEST_F(WindshieldTest, TheChosenCustomerIsWashedCleanStretchByStretchByTouch) {
-    for (int index = 0; index < 3; ++index) {
-        EXPECT_EQ(Level->_carVariants[static_cast<std::size_t>(index)]->IsActive(), index == 0);
-    }
-    const Ref<StencilGenerator> hood = Level->_stencilGenerator;
-    ASSERT_TRUE(Game->PlayUntil([&] { return Phase(0)->IsClean(); }));
-    EXPECT_FALSE(Level->IsLevelCompleted());
-    ASSERT_TRUE(Game->PlayUntil([&] { return Markers(1)->Object()->IsActive(); }));
-    EXPECT_FALSE(Gun(0)->Object()->IsActive());
-    ASSERT_TRUE(Game->PlayUntil([&] { return Level->IsLevelCompleted(); }));
-    Game->Step();
+    const struct {
+        int Rate;
+        Vec2i Size;
+        float MonkeySeconds;
+    } runs[] = {{60, {540, 960}, 0}, {30, {540, 1260}, 0}, {30, {540, 960}, 8}};
+    for (const auto& [rate, size, monkeySeconds] : runs) {
+        Start({.FramesPerSecond = rate, .WindowSize = size, .Level = "Windshield2"});
+        Level = Game->Watch().Level().As<CarWindshieldCleanGameController>();
+        for (int index = 0; index < 3; ++index) {
+            EXPECT_EQ(Level->_carVariants[static_cast<std::size_t>(index)]->IsActive(), index == 1);
+        }
+        Game->Monkey(monkeySeconds);
+        ASSERT_TRUE(Game->PlayUntil([&] { return Phase(0)->IsClean(); })) << rate;
+        EXPECT_FALSE(Level->IsLevelCompleted());
+        ASSERT_TRUE(Game->PlayUntil([&] { return Markers(1)->Object()->IsActive(); }));
+        EXPECT_FALSE(Gun(0)->Object()->IsActive());
+        ASSERT_TRUE(Game->PlayUntil([&] { return Level->IsLevelCompleted(); })) << rate;
+        Game->Step();
 
-    EXPECT_EQ(hood->StencilCount(), 0);
-    for (int index = 0; index < 2; ++index) {
-        EXPECT_FALSE(Gun(index)->Object()->IsActive());
-        EXPECT_FALSE(Markers(index)->Object()->IsActive());
-        EXPECT_FALSE(Phase(index)->_invisibleTarget.front()->IsEnabled()) << "the mud is gone";
-        EXPECT_TRUE(Phase(index)->_visibleTarget.front()->IsEnabled()) << "the glass shines";
+        EXPECT_EQ(Level->_stencilGenerator->StencilCount(), 0);
+        for (int index = 0; index < 2; ++index) {
+            EXPECT_FALSE(Gun(index)->Object()->IsActive());
+            EXPECT_FALSE(Markers(index)->Object()->IsActive());
+            EXPECT_FALSE(Phase(index)->_invisibleTarget.front()->IsEnabled()) << "the mud is gone";
+            EXPECT_TRUE(Phase(index)->_visibleTarget.front()->IsEnabled()) << "the glass shines";
+        }
     }
 }
 
@@ -208,6 +221,24 @@ TEST_F(WindshieldTest, ARecordWithAnUnknownCarIsRefusedWithTheField) {
             "Bad");
     };
     EXPECT_THAT(read, ThrowsMessage<ContentError>(AllOf(HasSubstr("Bad.json"), HasSubstr("CarType"))));
+}
+
+using WindshieldDayTest = GameTest;
+
+TEST_F(WindshieldDayTest, AMuddyCustomerIsServedFromTheVisitToTheFillUp) {
+    std::ifstream list(DefaultContentDirectory() / "GameData_4.txt");
+    int day = 0;
+    for (std::string line; std::getline(list, line);) {
+        ++day;
+        if (line == "Muddy") {
+            break;
+        }
+    }
+    Start({}, [day] { PlayerData::Data().CurrentDay = day; });
+    ASSERT_TRUE(Game->PlayDays(1));
+    EXPECT_THAT(Game->Watch().Completed(),
+                ::testing::IsSupersetOf(
+                    {"CarWindshieldCleanGameController", "ComingGameController", "RefuelingGameController"}));
 }
 
 } // namespace
