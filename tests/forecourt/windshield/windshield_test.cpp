@@ -104,6 +104,34 @@ TEST_F(WindshieldTest, EveryMarkerLiesOnMudThatTheCameraSees) {
     }
 }
 
+TEST_F(WindshieldTest, WhereTheWaterTakesAMarkerTheMudIsWipedAwayAndNowhereElse) {
+    Game->Wait(ArrivalSeconds);
+    const Ref<Camera> camera = Level->GetMainCamera();
+    const Ref<PaintCanvas> mud = Phase(0)->_invisibleTarget.front()->Object()->Get<PaintCanvas>();
+    const auto mudAt = [&](Vec3 point) {
+        const std::optional<Vec2> uv = mud->UvSeenAt(point, *camera);
+        EXPECT_TRUE(uv);
+        const Vec2i texel =
+            glm::min(Vec2i(uv.value_or(Vec2(0)) * Vec2(mud->Picture()->Size())), mud->Picture()->Size() - 1);
+        return mud->Picture()->Pixels().At(texel.x, texel.y).ToColor().a;
+    };
+    std::vector<Ref<ClearCollider>> markers = LiveMarkers(0);
+    const auto byHeight = [](const Ref<ClearCollider>& marker) { return marker->Object()->Position().y; };
+    std::ranges::sort(markers, {}, byHeight);
+    const Ref<ClearCollider> target = markers.front();
+    const Vec3 washed = target->Object()->Position();
+    const Vec3 elsewhere = markers.back()->Object()->Position();
+    ASSERT_GT(mudAt(washed), 0.7f);
+
+    Game->Down(FingerPlace);
+    Gun(0)->Object()->SetLocalPosition(Vec3(AimAt(0, washed), 0));
+    Game->Wait(0.3f);
+    EXPECT_FALSE(target);
+    EXPECT_LT(mudAt(washed), 0.15f);
+    EXPECT_GT(mudAt(elsewhere), 0.7f);
+    EXPECT_TRUE(markers.back());
+}
+
 TEST_F(WindshieldTest, WhileSprayingNearlyAllMustGoAndOnceTheWaterIsOffMoreThanTheThreshold) {
     Game->Wait(ArrivalSeconds);
     // No frame passes below, so only these markers go.
