@@ -25,7 +25,7 @@ constexpr float CoatTop = 1;
 constexpr int MarkerColumns = 5;
 constexpr int MarkerRows = 6;
 
-const Vec2i PictureSize{96, 96};
+const Vec2i PictureSize{64, 64};
 
 /// Smooth noise in 0..1 over a grid of random values, with this many cells each way across the picture.
 class Lumps {

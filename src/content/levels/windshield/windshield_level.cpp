@@ -59,6 +59,8 @@ const Vec3 RestFromWork{0, -1.0f, -0.35f};
 /// Larger than life, so that it reads at the foot of the screen.
 constexpr float GunScale = 1.35f;
 constexpr float MarkerRadius = 0.05f;
+constexpr float RunningDropLife = 2;
+const Vec3 RunningDropGravity{0, -6, 0};
 const Vec2i CoatCells{16, 8};
 const Vec2i SurfaceCells{4, 3};
 const PaintBrush Water{.Tint = Colors::Clear, .Radius = 0.12f, .Softness = 0.45f, .Strength = 0.55f};
@@ -222,6 +224,11 @@ GunParts addGun(Builder root, const Pane& windshield, int index, const GunSettin
     SprayGun(nozzle.Child("Model").Scaled(GunScale));
     const Builder jet = nozzle.Child("Jet").At(Vec3(0, 0.005f, LanceTip) * GunScale);
     const Effects::Effect water = Effects::WaterJet(jet, {.Scale = 0.6f});
+    // The drops live on after they splash off the glass, and run down onto the hood.
+    for (ParticleStyle& style : water->_styles) {
+        style.Life = {style.Life.Min * RunningDropLife, style.Life.Max * RunningDropLife};
+        style.Gravity = RunningDropGravity;
+    }
     jet.Add<HoseParticleCollider>({._windowPainter = setting.Painter});
     jet.Add<ShowerRaycaster>({._windowPainter = setting.Painter, ._subemitterParent = root});
     const Ref<ShowerMover> mover = nozzle.Add<ShowerMover>({
