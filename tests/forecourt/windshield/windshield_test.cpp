@@ -55,6 +55,16 @@ struct WindshieldTest : GameTest {
         }
     }
 
+    /// How thick the mud of a phase is where the camera sees `point`.
+    float MudAt(int index, Vec3 point) const {
+        const Ref<PaintCanvas> mud = Phase(index)->_invisibleTarget.front()->Object()->Get<PaintCanvas>();
+        const std::optional<Vec2> uv = mud->UvSeenAt(point, *Level->GetMainCamera());
+        EXPECT_TRUE(uv);
+        const Vec2i size = mud->Picture()->Size();
+        const Vec2i texel = glm::min(Vec2i(uv.value_or(Vec2(0)) * Vec2(size)), size - 1);
+        return mud->Picture()->Pixels().At(texel.x, texel.y).ToColor().a;
+    }
+
     /// Where the gun stands in its plane when its jet reaches `point`.
     Vec2 AimAt(int index, Vec3 point) const { return Vec2(Gun(index)->Object()->Parent()->ToLocal(point)); }
 
@@ -130,6 +140,19 @@ TEST_F(WindshieldTest, WhereTheWaterTakesAMarkerTheMudIsWipedAwayAndNowhereElse)
     EXPECT_LT(mudAt(washed), 0.15f);
     EXPECT_GT(mudAt(elsewhere), 0.7f);
     EXPECT_TRUE(markers.back());
+}
+
+TEST_F(WindshieldTest, NoMarkerIsLeftWhereTheMudHasBeenWashedAway) {
+    float thinnest = 1;
+    ASSERT_TRUE(Game->PlayUntil([&] {
+        if (Phase(0)->Markers()->Object()->IsActiveInHierarchy() && !Phase(0)->IsClean()) {
+            for (const Ref<ClearCollider>& marker : LiveMarkers(0)) {
+                thinnest = std::min(thinnest, MudAt(0, marker->Object()->Position()));
+            }
+        }
+        return Phase(0)->IsClean();
+    }));
+    EXPECT_GT(thinnest, 0.3f) << "a marker was left on clean glass";
 }
 
 TEST_F(WindshieldTest, WhileSprayingNearlyAllMustGoAndOnceTheWaterIsOffMoreThanTheThreshold) {

@@ -58,12 +58,12 @@ const Vec3 RestFromWork{0, -1.0f, -0.35f};
 
 /// Larger than life, so that it reads at the foot of the screen.
 constexpr float GunScale = 1.35f;
-constexpr float MarkerRadius = 0.05f;
+constexpr float MarkerRadius = 0.085f;
 constexpr float RunningDropLife = 2;
-const Vec3 RunningDropGravity{0, -6, 0};
+const Vec3 RunningDropGravity{0, -3, 0};
 const Vec2i CoatCells{16, 8};
 const Vec2i SurfaceCells{4, 3};
-const PaintBrush Water{.Tint = Colors::Clear, .Radius = 0.12f, .Softness = 0.45f, .Strength = 0.55f};
+const PaintBrush Water{.Tint = Colors::Clear, .Radius = 0.1f, .Softness = 0.45f, .Strength = 0.55f};
 
 const Vec2 CameraFollows{0.3f, 0.25f};
 constexpr float CameraPitch = 24;
