@@ -47,6 +47,7 @@ const std::array<GlassStretch, 2> Stretches{{{0, 0.5f}, {0.5f, 1}}};
 
 /// How far in front of the glass the gun works.
 constexpr float WorkingDistance = 0.75f;
+/// Below the line of sight, so that the gun never hides the patch that it washes.
 constexpr float WorkingDrop = 0.16f;
 /// How far a drag reaches, as shares of the plain reach: across the gun's own stretch, and up and down the glass
 /// without the gun sinking into the hood.
@@ -58,6 +59,7 @@ const Vec3 RestFromWork{0, -1.0f, -0.35f};
 
 /// Larger than life, so that it reads at the foot of the screen.
 constexpr float GunScale = 1.35f;
+/// Wider than what one touch of the water visibly wipes, so that no marker outlives the mud over it.
 constexpr float MarkerRadius = 0.085f;
 constexpr float RunningDropLife = 2;
 const Vec3 RunningDropGravity{0, -3, 0};
