@@ -1,5 +1,9 @@
+#include "core/helpers/playable_director_player.h"
 #include "core/level/level_catalogue.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/input/pointer.h"
+#include "engine/render/camera.h"
 #include "shop/sorting/customer_timeline.h"
 #include "shop/sorting/sorting_game_controller.h"
 #include "shop/sorting/sorting_main.h"
@@ -100,6 +104,11 @@ TEST_F(SortingTest, ItemsOfASortedRowCannotBePickedUp) {
 
 TEST_F(SortingTest, TheCustomerTakesTheCentreItemOfTheLastBoardAndTheLevelEnds) {
     Open();
+    const Ref<CameraBrain> brain = Level->_mainCamera->Object()->Get<CameraBrain>();
+    ASSERT_TRUE(Game->PlayUntil([&] { return Level->_customerTimeline->_timeline->IsPlaying(); }));
+    Game->Wait(1);
+    EXPECT_TRUE(brain->ActiveCamera()->Object()->IsWithin(Level->_customerTimeline->Object()))
+        << "the boards' shots are off, and the customer's shows: " << brain->ActiveCamera()->Object()->Name;
     ASSERT_TRUE(Game->PlayLevel());
     EXPECT_TRUE(Level->IsLevelCompleted());
     const Ref<SortingItem> taken = Board()->PickCenterItem();

@@ -38,6 +38,7 @@ const Vec2 LetterTexels{200, 200};
 constexpr float LetterWidth = 2.6f;
 constexpr float ObstacleHeight = 1.2f;
 constexpr float BorderHeight = 1;
+const Vec3 ParkedCarSize{2, ObstacleHeight, 4.2f};
 
 const std::vector<Color> RouteColors{Palette::Blue, Palette::Orange, Palette::Purple};
 
@@ -178,6 +179,18 @@ void addGround(Builder lot) {
     }
 }
 
+/// Other customers' cars along the far end; a car that drives into one crashes.
+void addParkedCars(Builder lot) {
+    const std::pair<int, CarSkinId> parked[] = {
+        {0, CarSkinId::SedanBlue}, {2, CarSkinId::SmallYellow}, {3, CarSkinId::MediumGray}, {5, CarSkinId::VanGreen}};
+    for (const auto& [bay, model] : parked) {
+        const Builder car =
+            lot.Child("ParkedCar").At(Park::ParkedRowBay(bay)).Turned({0, bay % 2 == 0 ? 0.0f : 180.0f, 0});
+        Vehicles::BuildDistantVehicle(car.Child("Model"), model);
+        car.Add<BoxCollider>({._center = {0, ObstacleHeight / 2, 0}, ._size = ParkedCarSize});
+    }
+}
+
 Ref<Button> addRetryButton(Builder ui) {
     const UiBuilder frame = SafeFrame(OverlayCanvas(ui.Child("Buttons"), CanvasOrder::Level));
     const UiBuilder place = frame.Child("RetryPlace").Place(Anchor::TopRight, {-130, -170}, ButtonSizes::Square * 1.4f);
@@ -188,6 +201,7 @@ void describe(Builder root) {
     const Builder lot = root.Child("Lot").At(LotPlace).Turned({0, LotYaw, 0});
     Props::ShowScenery(lot.Child("Scenery"), "Park/Lot", Park::Lot, {.Detail = 0.7f});
     addGround(lot);
+    addParkedCars(lot);
     const StageObjects stages = addStages(lot);
 
     const Builder from = lot.Child("HintFrom");

@@ -46,8 +46,13 @@ constexpr float MarkWidth = 0.5f;
 /// Out of the board's view, beside the camera.
 const Vec3 CustomerOffstage{1.3f, 0, 3.3f};
 
+/// The boards' shots win over the customer's, and that over the room's, which is left when all else is off.
+constexpr int CustomerPriority = 5;
+constexpr int RoomPriority = 1;
+const View RoomView{{-0.2f, 1.1f, -2.6f}, 8, 188, 5.2f, 44};
+
 const View BoardView{{0, 1.02f, 0}, 4, 180, 3.6f, 40};
-const View CustomerView{{0.2f, 1.05f, 0.4f}, 6, 196, 4.6f, 42};
+const View CustomerView{{0.3f, 1.0f, 0.6f}, 9, 204, 4.8f, 42};
 
 /// Row 0 is the top shelf.
 float rowHeight(int row) {
@@ -152,7 +157,7 @@ Ref<CustomerTimeline> addCustomer(Builder room) {
     const Ref<CustomerSkin> skin = customer.Add<CustomerSkin>({._container = customer.Child("Container")});
     const Ref<TimelineDirector> director = scene.Add<TimelineDirector>({._timeline = customerScene()});
     const Ref<CustomerPickMarkerReceiver> receiver = scene.Add<CustomerPickMarkerReceiver>();
-    LevelShot(scene, "Shot", CustomerView, ShotIs::Live);
+    LevelShot(scene, "Shot", CustomerView, ShotIs::Live)->SetPriority(CustomerPriority);
     return scene.Add<CustomerTimeline>({
         ._timeline = scene.Add<PlayableDirectorPlayer>({._director = director}),
         ._director = director,
@@ -168,6 +173,7 @@ void describe(Builder root) {
     firstBoard.Target += Vec3(BoardX[0], 0, BoardZ);
     const Ref<Camera> camera = LevelCamera(room, firstBoard, Shop::IndoorLens());
     camera->Object()->Add<CameraBrain>({._defaultBlend = {BlendStyle::EaseInOut, 0.5f}});
+    LevelShot(room, "RoomShot", RoomView, ShotIs::Live)->SetPriority(RoomPriority);
     const Ref<SortingMain> first = addBoard(room, 0);
     const Ref<SortingMain> second = addBoard(room, 1);
     const Ref<CustomerTimeline> customer = addCustomer(room);
