@@ -95,9 +95,14 @@ Ref<SortingMain> addBoard(Builder room, int index) {
         sortingRow->LayOutPositions();
         sortingRows.push_back(sortingRow);
     }
+    // The second board's shot waits switched off with its object, which the blend to it switches on.
     const Builder shot = board.Child("Shot");
+    const Ref<VirtualCamera> boardShot = LevelShot(shot, "Camera", BoardView, ShotIs::Live);
+    if (index > 0) {
+        boardShot->Object()->SetActive(false);
+    }
     return board.Add<SortingMain>({
-        ._virtualCamera = LevelShot(shot, "Camera", BoardView, index == 0 ? ShotIs::Live : ShotIs::Off),
+        ._virtualCamera = boardShot,
         ._rows = sortingRows,
         ._completeParticle = Effects::Confetti(board.Child("Done").At({0, 1.1f, 0.5f}), {.Scale = 1.2f}),
     });
