@@ -6,6 +6,7 @@
 #include "content/ui/feedback.h"
 #include "content/ui/hints.h"
 #include "content/ui/icons.h"
+#include "content/ui/plate_sprites.h"
 #include "content/ui/ui_kit.h"
 #include "engine/mesh/mesh_cache.h"
 #include "engine/physics/collider.h"
@@ -34,6 +35,9 @@ constexpr float RouteHeight = 0.03f;
 const Vec3 BodySize{1.8f, 1.3f, 3.7f};
 constexpr float CoinRadius = 1.1f;
 constexpr float CoinLift = 0.25f;
+const Vec2 RingTexels{256, 256};
+constexpr float RingWidth = 4.6f;
+constexpr float RingHeight = 0.015f;
 const Vec2 LetterTexels{200, 200};
 constexpr float LetterWidth = 2.6f;
 constexpr float ObstacleHeight = 1.2f;
@@ -94,6 +98,11 @@ void describeCar(Builder root) {
     const Ref<ParkCar> car = root.Add<ParkCar>();
     const Builder start = root.Child("Start");
     start.Child("Ring").Shows(CachedMesh("Park/StartRing", [] { return Park::StartRing().Build(); })).CastsNoShadow();
+    // Takes the car's colour, as the spot's letter does.
+    WorldCanvas(start.Child("Colour").At({0, RingHeight, 0}).Turned({90, 0, 0}), RingTexels, RingWidth)
+        .Child("Ring")
+        .Place({0, 0}, RingTexels)
+        .Shows(Sprites::Ring());
     const Builder spot = addSpot(root);
     const Ref<Polyline> route =
         root.Child("Route").At({0, RouteHeight, 0}).Turned({90, 0, 0}).Add<Polyline>({._thickness = 1});
