@@ -1,10 +1,11 @@
-// Linked into every program of a sanitizer build. Only two libraries leave anything behind at exit, and both once a
-// process: the graphics driver its processor-detection tables, and SDL a thread's error buffer.
+// Linked into every program of a sanitizer build. Only three libraries leave anything behind at exit, and each once a
+// process: the graphics driver its processor-detection tables, SDL a thread's error buffer, and the desktop bus that
+// SDL opens for a window its connection's message buffer.
 
 #include <dlfcn.h>
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libSDL2-2.0.so\n";
+    return "leak:_dri.so\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libSDL2-2.0.so\nleak:libdbus-1.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -45,7 +45,8 @@ Ref<Component> Autoplayer::findSubject() const {
     for (const ObjectRef& root : Scene::Roots()) {
         for (const Ref<Component>& component : root->ComponentsInChildren(Search::ActiveOnly)) {
             const PlayerTable::Row* row = _table.Find(*component);
-            if (row && component->IsLive() && row->Urgency >= urgency) {
+            if (row && component->IsLive() && (!row->IsAsking || row->IsAsking(*component)) &&
+                row->Urgency >= urgency) {
                 subject = component;
                 urgency = row->Urgency;
             }

@@ -36,13 +36,15 @@ void ChangeRegister::Init(Cents changeAmount, const TotalMoneyData& data) {
 }
 
 void ChangeRegister::ShowTutorial() {
-    const auto fits = [this](MoneyKind kind) { return !IsOverAmount(kind); };
-    const auto largest = std::find_if(Prepaid::BillKinds.rbegin(), Prepaid::BillKinds.rend(), fits);
-    if (largest != Prepaid::BillKinds.rend()) {
-        _tutorial->Show(Prepaid::BillIndex(*largest));
-    } else {
-        _tutorial->Hide();
+    // The largest bill that still fits; counted down by index, as the bills are listed smallest first.
+    for (std::size_t index = Prepaid::BillKinds.size(); index-- > 0;) {
+        const MoneyKind kind = Prepaid::BillKinds[index];
+        if (!IsOverAmount(kind)) {
+            _tutorial->Show(Prepaid::BillIndex(kind));
+            return;
+        }
     }
+    _tutorial->Hide();
 }
 
 void ChangeRegister::ShowSuccess() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/innergame/inner_game.h"
 
 namespace Pellbrook::Playtest {
 
@@ -17,14 +18,21 @@ public:
     struct Row {
         Attention Urgency = Attention::Level;
         std::function<Task<>(Ref<Component>)> Script;
+        /// Whether its live component asks for the player now; always when empty.
+        std::function<bool(const Component&)> IsAsking;
     };
 
     /// With all rows.
     PlayerTable();
 
+    /// A small game of a level asks only while it runs, so that the one that runs is played and not its neighbours.
     template <class T>
     void Add(Task<> (*script)(Ref<T>), Attention urgency = Attention::Level) {
-        _rows[&typeid(T)] = {urgency, [script](Ref<Component> subject) { return script(subject.As<T>()); }};
+        Row row{urgency, [script](Ref<Component> subject) { return script(subject.As<T>()); }, {}};
+        if constexpr (std::is_base_of_v<Inner::InnerGame, T>) {
+            row.IsAsking = [](const Component& game) { return isRunning(static_cast<const Inner::InnerGame&>(game)); };
+        }
+        _rows[&typeid(T)] = std::move(row);
     }
 
     /// Null for a component that asks nothing of the player.
@@ -34,6 +42,11 @@ public:
     }
 
 private:
+    static bool isRunning(const Inner::InnerGame& game) {
+        const Inner::GameState::Kind kind = game.State.CurrentState.Value();
+        return kind == Inner::GameState::Kind::Start || kind == Inner::GameState::Kind::Play;
+    }
+
     std::unordered_map<const std::type_info*, Row> _rows;
 };
 

@@ -1,0 +1,30 @@
+#include "shop/store/convenience_store_data.h"
+
+namespace Pellbrook {
+namespace {
+
+int digitCount(int number) {
+    return static_cast<int>(std::to_string(number).size());
+}
+
+} // namespace
+
+void ConvenienceStoreData::ReadOwnFields(RecordReader& reader) {
+    reader.Required("Mode", _mode);
+    reader.Required("CustomerSkin", _customerSkin);
+    reader.Optional("ItemCount", _itemCount);
+    reader.Check(_itemCount >= 1, "ItemCount", "at least one item must drop on the counter");
+    reader.Required("Price", _price);
+    reader.Check(_price >= 1, "Price", "the price must be at least one dollar");
+    reader.Check(digitCount(_price) <= TerminalKeyCount, "Price",
+                 fmt::format("it has more digits than the card terminal's {} keys", TerminalKeyCount));
+    reader.Optional("PayMoney", _payMoney);
+    if (PaysAtTill(_mode)) {
+        reader.Check(_payMoney.Sum() >= _price, "PayMoney",
+                     fmt::format("the customer's ${} do not cover the price of ${}", _payMoney.Sum(), _price));
+    }
+    reader.Optional("DrinkSize", _drinkSize);
+    reader.Optional("DrinkKind", _drinkKind);
+}
+
+} // namespace Pellbrook
