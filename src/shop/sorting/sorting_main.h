@@ -41,6 +41,7 @@ public:
     bool IsAllSorted() const;
     /// An item is held.
     bool IsHolding() const { return static_cast<bool>(_held); }
+    Ref<SortingItem> HeldItem() const { return _held; }
 
     void Initialize(Ref<Engine::Camera> camera, const SortingGameMasterVO& master);
     /// Moves until every row is sorted, then plays the end.

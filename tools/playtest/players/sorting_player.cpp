@@ -51,16 +51,54 @@ Task<> dragMove(Vec2 from, Vec2 to) {
     co_await Finger::Release();
 }
 
+/// The rest of the last solution while the board is as it foresaw; else a new one. Solving afresh after every move
+/// could wander, since the search does not always find the shortest way. The first move given is the one to make.
+std::optional<std::vector<SortingSolver::Move>> planFor(const SortingSolver::Board& board) {
+    static std::optional<std::pair<SortingSolver::Board, std::vector<SortingSolver::Move>>> foreseen;
+    std::optional<std::vector<SortingSolver::Move>> moves;
+    if (foreseen && foreseen->first == board && !foreseen->second.empty()) {
+        moves = foreseen->second;
+    } else {
+        moves = SortingSolver::Solve(board);
+    }
+    foreseen.reset();
+    if (moves && !moves->empty()) {
+        SortingSolver::Board after = board;
+        std::swap(after[static_cast<std::size_t>(moves->front().From)],
+                  after[static_cast<std::size_t>(moves->front().To)]);
+        foreseen.emplace(after, std::vector<SortingSolver::Move>(moves->begin() + 1, moves->end()));
+    }
+    return moves;
+}
+
+/// An item picked up by a tap, as after a monkey: it goes where the solution wants it, or back.
+Task<> finishTap(Ref<SortingMain> board, std::vector<Ref<SortingPosition>> positions,
+                 std::optional<SortingSolver::Move> next) {
+    const auto held = std::ranges::find_if(
+        positions, [&](const Ref<SortingPosition>& position) { return position->Item() == board->HeldItem(); });
+    if (held == positions.end()) {
+        co_return;
+    }
+    const auto heldIndex = static_cast<int>(held - positions.begin());
+    const bool goesOn = next && next->From == heldIndex;
+    co_await Finger::Tap(pointOf(goesOn ? positions[static_cast<std::size_t>(next->To)] : *held));
+    co_await Delay(LookingSeconds);
+}
+
 Task<> sortShelf(Ref<Sorting::SortingGameController> level) {
     const Ref<SortingMain> board = level->CurrentBoard();
     const Ref<CameraBrain> brain = level->_mainCamera->Object()->Get<CameraBrain>();
-    if (!board || board->IsAllSorted() || board->IsHolding() || (brain && brain->IsBlending())) {
+    if (!board || board->IsAllSorted() || (brain && brain->IsBlending())) {
         co_return;
     }
     co_await Delay(LookingSeconds);
     const std::vector<Ref<SortingPosition>> positions = board->BoardPositions();
-    const std::optional<std::vector<SortingSolver::Move>> moves = SortingSolver::Solve(boardOf(positions));
-    if (!moves || moves->empty() || board->IsHolding()) {
+    const std::optional<std::vector<SortingSolver::Move>> moves = planFor(boardOf(positions));
+    if (!moves || moves->empty()) {
+        co_return;
+    }
+    if (board->IsHolding()) {
+        co_await finishTap(board, positions, moves->front());
         co_return;
     }
     const SortingSolver::Move move = moves->front();

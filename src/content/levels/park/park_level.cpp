@@ -6,6 +6,7 @@
 #include "content/ui/feedback.h"
 #include "content/ui/hints.h"
 #include "content/ui/icons.h"
+#include "content/ui/plate_sprites.h"
 #include "content/ui/ui_kit.h"
 #include "engine/mesh/mesh_cache.h"
 #include "engine/physics/collider.h"
@@ -34,10 +35,14 @@ constexpr float RouteHeight = 0.03f;
 const Vec3 BodySize{1.8f, 1.3f, 3.7f};
 constexpr float CoinRadius = 1.1f;
 constexpr float CoinLift = 0.25f;
+const Vec2 RingTexels{256, 256};
+constexpr float RingWidth = 4.6f;
+constexpr float RingHeight = 0.015f;
 const Vec2 LetterTexels{200, 200};
 constexpr float LetterWidth = 2.6f;
 constexpr float ObstacleHeight = 1.2f;
 constexpr float BorderHeight = 1;
+const Vec3 ParkedCarSize{2, ObstacleHeight, 4.2f};
 
 const std::vector<Color> RouteColors{Palette::Blue, Palette::Orange, Palette::Purple};
 
@@ -93,6 +98,11 @@ void describeCar(Builder root) {
     const Ref<ParkCar> car = root.Add<ParkCar>();
     const Builder start = root.Child("Start");
     start.Child("Ring").Shows(CachedMesh("Park/StartRing", [] { return Park::StartRing().Build(); })).CastsNoShadow();
+    // Takes the car's colour, as the spot's letter does.
+    WorldCanvas(start.Child("Colour").At({0, RingHeight, 0}).Turned({90, 0, 0}), RingTexels, RingWidth)
+        .Child("Ring")
+        .Place({0, 0}, RingTexels)
+        .Shows(Sprites::Ring());
     const Builder spot = addSpot(root);
     const Ref<Polyline> route =
         root.Child("Route").At({0, RouteHeight, 0}).Turned({90, 0, 0}).Add<Polyline>({._thickness = 1});
@@ -178,6 +188,18 @@ void addGround(Builder lot) {
     }
 }
 
+/// Other customers' cars along the far end; a car that drives into one crashes.
+void addParkedCars(Builder lot) {
+    const std::pair<int, CarSkinId> parked[] = {
+        {0, CarSkinId::SedanBlue}, {2, CarSkinId::SmallYellow}, {3, CarSkinId::MediumGray}, {5, CarSkinId::VanGreen}};
+    for (const auto& [bay, model] : parked) {
+        const Builder car =
+            lot.Child("ParkedCar").At(Park::ParkedRowBay(bay)).Turned({0, bay % 2 == 0 ? 0.0f : 180.0f, 0});
+        Vehicles::BuildDistantVehicle(car.Child("Model"), model);
+        car.Add<BoxCollider>({._center = {0, ObstacleHeight / 2, 0}, ._size = ParkedCarSize});
+    }
+}
+
 Ref<Button> addRetryButton(Builder ui) {
     const UiBuilder frame = SafeFrame(OverlayCanvas(ui.Child("Buttons"), CanvasOrder::Level));
     const UiBuilder place = frame.Child("RetryPlace").Place(Anchor::TopRight, {-130, -170}, ButtonSizes::Square * 1.4f);
@@ -188,6 +210,7 @@ void describe(Builder root) {
     const Builder lot = root.Child("Lot").At(LotPlace).Turned({0, LotYaw, 0});
     Props::ShowScenery(lot.Child("Scenery"), "Park/Lot", Park::Lot, {.Detail = 0.7f});
     addGround(lot);
+    addParkedCars(lot);
     const StageObjects stages = addStages(lot);
 
     const Builder from = lot.Child("HintFrom");

@@ -15,6 +15,9 @@ using namespace Props;
 constexpr float KerbWidth = 0.3f;
 constexpr float LineWidth = 0.16f;
 const Vec2 BaySize{3.4f, 5.6f};
+/// The bays of other customers, along the far end of the lot.
+constexpr int ParkedRowBays = 6;
+constexpr float ParkedRowZ = 19.4f;
 constexpr float BayPlateSide = 2.5f;
 
 Model paintedLine(Vec2 from, Vec2 to) {
@@ -85,6 +88,10 @@ void addTown(Scenery& lot) {
 
 /// Markings and street furniture inside the lot, clear of every stage's routes.
 void addMarkings(Scenery& lot) {
+    for (int i = 0; i <= ParkedRowBays; ++i) {
+        const float x = (static_cast<float>(i) - ParkedRowBays / 2.0f) * BaySize.x;
+        lot.Ground.Add(paintedLine({x, ParkedRowZ - BaySize.y / 2}, {x, ParkedRowZ + BaySize.y / 2}));
+    }
     for (const float x : {-10.5f, 10.5f}) {
         for (const float z : {-12.0f, 2.0f, 15.0f}) {
             lot.Ground.Add(RoadArrow()).At({x, GroundLevel::Paint, z});
@@ -99,6 +106,10 @@ void addMarkings(Scenery& lot) {
 }
 
 } // namespace
+
+Vec3 ParkedRowBay(int index) {
+    return {(static_cast<float>(index) + 0.5f - ParkedRowBays / 2.0f) * BaySize.x, 0, ParkedRowZ};
+}
 
 Scenery Lot() {
     Scenery lot;

@@ -8,6 +8,9 @@ namespace Pellbrook::Content::Park {
 /// The lot and the town round it, the same for every stage.
 Props::Scenery Lot();
 
+/// The middle of a bay along the far end, where other customers' cars stand.
+Vec3 ParkedRowBay(int index);
+
 /// What stands in the way on one stage.
 Props::Scenery StageProps(const StagePlan& stage);
 

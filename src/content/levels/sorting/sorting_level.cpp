@@ -46,8 +46,14 @@ constexpr float MarkWidth = 0.5f;
 /// Out of the board's view, beside the camera.
 const Vec3 CustomerOffstage{1.3f, 0, 3.3f};
 
-const View BoardView{{0, 1.02f, 0}, 4, 180, 3.6f, 40};
-const View CustomerView{{0.2f, 1.05f, 0.4f}, 6, 196, 4.6f, 42};
+/// The boards' shots win over the customer's, and that over the room's, which is left when all else is off.
+constexpr int CustomerPriority = 5;
+constexpr int RoomPriority = 1;
+constexpr int WaitingBoardPriority = 0;
+const View RoomView{{-0.2f, 1.1f, -2.6f}, 8, 188, 5.2f, 44};
+
+const View BoardView{{0, 1.02f, 0}, 4, 180, 3.6f, 52};
+const View CustomerView{{0.3f, 1.0f, 0.6f}, 9, 204, 4.8f, 42};
 
 /// Row 0 is the top shelf.
 float rowHeight(int row) {
@@ -91,8 +97,13 @@ Ref<SortingMain> addBoard(Builder room, int index) {
         sortingRows.push_back(sortingRow);
     }
     const Builder shot = board.Child("Shot");
+    // The second board's shot loses to every other until the blend to it raises it above them all.
+    const Ref<VirtualCamera> boardShot = LevelShot(shot, "Camera", BoardView, ShotIs::Live);
+    if (index > 0) {
+        boardShot->SetPriority(WaitingBoardPriority);
+    }
     return board.Add<SortingMain>({
-        ._virtualCamera = LevelShot(shot, "Camera", BoardView, index == 0 ? ShotIs::Live : ShotIs::Off),
+        ._virtualCamera = boardShot,
         ._rows = sortingRows,
         ._completeParticle = Effects::Confetti(board.Child("Done").At({0, 1.1f, 0.5f}), {.Scale = 1.2f}),
     });
@@ -134,6 +145,23 @@ struct LastBoardFields {
     Ref<TimelineDirector> _director;
 };
 
+struct SceneShotsFields {
+    Ref<SortingGameController> _level;
+    Ref<TimelineDirector> _director;
+    Ref<VirtualCamera> _customerShot;
+    /// Shows the room once the boards' shots are off, also when no customer comes.
+    Ref<VirtualCamera> _roomShot;
+};
+
+/// Lets the customer's shot compete only while the customer is on, and the room's once the boards are done.
+class SceneShots : public Authored<SceneShotsFields> {
+    void OnLateUpdate() override {
+        _customerShot->SetEnabled(_director->IsPlaying());
+        const auto isShown = [](const Ref<SortingMain>& board) { return board->VirtualCamera()->IsLive(); };
+        _roomShot->SetEnabled(!isShown(_level->_sortingMain1) && !isShown(_level->_sortingMain2));
+    }
+};
+
 /// Brings the customer's scene in front of the board being played, so that the customer takes from it.
 class StandsAtLastBoard : public Authored<LastBoardFields> {
     void OnLateUpdate() override {
@@ -152,7 +180,7 @@ Ref<CustomerTimeline> addCustomer(Builder room) {
     const Ref<CustomerSkin> skin = customer.Add<CustomerSkin>({._container = customer.Child("Container")});
     const Ref<TimelineDirector> director = scene.Add<TimelineDirector>({._timeline = customerScene()});
     const Ref<CustomerPickMarkerReceiver> receiver = scene.Add<CustomerPickMarkerReceiver>();
-    LevelShot(scene, "Shot", CustomerView, ShotIs::Live);
+    LevelShot(scene, "Shot", CustomerView)->SetPriority(CustomerPriority);
     return scene.Add<CustomerTimeline>({
         ._timeline = scene.Add<PlayableDirectorPlayer>({._director = director}),
         ._director = director,
@@ -168,6 +196,8 @@ void describe(Builder root) {
     firstBoard.Target += Vec3(BoardX[0], 0, BoardZ);
     const Ref<Camera> camera = LevelCamera(room, firstBoard, Shop::IndoorLens());
     camera->Object()->Add<CameraBrain>({._defaultBlend = {BlendStyle::EaseInOut, 0.5f}});
+    const Ref<VirtualCamera> roomShot = LevelShot(room, "RoomShot", RoomView);
+    roomShot->SetPriority(RoomPriority);
     const Ref<SortingMain> first = addBoard(room, 0);
     const Ref<SortingMain> second = addBoard(room, 1);
     const Ref<CustomerTimeline> customer = addCustomer(room);
@@ -179,6 +209,10 @@ void describe(Builder root) {
         ._customerTimeline = customer,
     });
     customer->Object()->Add<StandsAtLastBoard>({._level = level, ._director = customer->_director});
+    root.Add<SceneShots>({._level = level,
+                          ._director = customer->_director,
+                          ._customerShot = customer->Object()->Find("Shot")->Get<VirtualCamera>(),
+                          ._roomShot = roomShot});
 }
 
 } // namespace
