@@ -210,7 +210,7 @@ CoffeeGames AddCoffeeCorner(Builder root, const StoreSet& shop) {
             .Add<StoreInner::DrinkGame>({
                 ._actor = shop.Customer,
                 ._display = shop.Display,
-                ._tutorial = HoldHint(root, "HINT_POUR", cup.Root),
+                ._tutorial = HoldHint(root, "HINT_POUR", cup.Root, CaptionPlace::Bottom),
                 ._emotion = shop.Emote,
                 ._changeDirection = OverlayCanvas(root.Child("PourDirection"), CanvasOrder::Level).Get<Canvas>(),
                 ._coffUp = cup.Level,
