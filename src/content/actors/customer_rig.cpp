@@ -63,11 +63,11 @@ Ref<CustomerCar> CustomerRig(Builder rig, RigModels models) {
     return joined;
 }
 
-Ref<CustomerCar> StandInCar(Builder level, Arrival arrival) {
+Ref<CustomerCar> StandInCar(Builder level, Arrival arrival, RigModels models) {
     const Builder car =
         level.Child("DefaultCar").At(Layout::Parked.Position).Turned({0, Layout::Parked.Yaw, 0}).Inactive();
     level.Add<StandIn>({._car = car, ._arrival = arrival});
-    return CustomerRig(car);
+    return CustomerRig(car, models);
 }
 
 void RollInToPump(ObjectRef vehicle) {

@@ -19,7 +19,7 @@ enum class Arrival { IsThere, RollsIn };
 
 /// A level's own car at the pump, switched off. It shows itself as soon as no other customer's car is in the scene, so
 /// that the pump is neither empty nor doubly taken while one level gives way to the next.
-Ref<CustomerCar> StandInCar(Builder level, Arrival arrival = Arrival::IsThere);
+Ref<CustomerCar> StandInCar(Builder level, Arrival arrival = Arrival::IsThere, RigModels models = {});
 
 /// Lets a vehicle drive the last metres to its place at the pump.
 void RollInToPump(ObjectRef vehicle);

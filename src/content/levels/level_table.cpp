@@ -12,7 +12,16 @@ void AddRefuelingLevel();
 void AddPrepaidLevel();
 void AddChangeLevels();
 void AddSignboardLevel();
+void AddGasDeliveryLevel();
+void AddParkLevel();
+void AddSortingLevel();
+void AddRepairShopLevels();
+void AddDeepCleanLevels();
+void AddRobberyLevel();
 void AddStoreLevel();
+void AddChangeTireLevels();
+void AddCarWashLevel();
+void AddWindshieldLevel();
 
 void RegisterLevels() {
     AddDebugLevel();
@@ -24,7 +33,16 @@ void RegisterLevels() {
     AddPrepaidLevel();
     AddChangeLevels();
     AddSignboardLevel();
+    AddGasDeliveryLevel();
+    AddParkLevel();
+    AddSortingLevel();
+    AddRepairShopLevels();
+    AddDeepCleanLevels();
+    AddRobberyLevel();
     AddStoreLevel();
+    AddChangeTireLevels();
+    AddCarWashLevel();
+    AddWindshieldLevel();
 }
 
 } // namespace Pellbrook::Content

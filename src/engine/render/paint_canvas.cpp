@@ -38,12 +38,16 @@ Color mixed(Color from, Color to, float t) {
 } // namespace
 
 bool PaintCanvas::Paint(const PaintBrush& brush, Vec3 worldPoint, const Camera& camera) {
-    const Vec3 eye = camera.Object()->Position();
-    const std::optional<Vec2> uv = uvAlong({eye, Normalized(worldPoint - eye)});
+    const std::optional<Vec2> uv = UvSeenAt(worldPoint, camera);
     if (uv) {
         PaintAtUv(brush, *uv);
     }
     return uv.has_value();
+}
+
+std::optional<Vec2> PaintCanvas::UvSeenAt(Vec3 worldPoint, const Camera& camera) const {
+    const Vec3 eye = camera.Object()->Position();
+    return uvAlong({eye, Normalized(worldPoint - eye)});
 }
 
 void PaintCanvas::PaintAtUv(const PaintBrush& brush, Vec2 uv) {

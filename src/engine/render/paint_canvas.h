@@ -25,6 +25,10 @@ public:
 
     void PaintAtUv(const PaintBrush& brush, Vec2 uv);
 
+    /// Where on the picture `camera` sees `worldPoint` on the mesh; nothing when the mesh is not there. For painting
+    /// one place many times without looking for it again.
+    std::optional<Vec2> UvSeenAt(Vec3 worldPoint, const Camera& camera) const;
+
     /// Raises when the object has no mesh renderer with a picture.
     const TexturePtr& Picture();
 

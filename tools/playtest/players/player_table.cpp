@@ -12,7 +12,16 @@ void AddRefuelingPlayer(PlayerTable& table);
 void AddPrepaidPlayer(PlayerTable& table);
 void AddChangePlayer(PlayerTable& table);
 void AddSignboardPlayer(PlayerTable& table);
+void AddGasDeliveryPlayer(PlayerTable& table);
+void AddParkPlayer(PlayerTable& table);
+void AddSortingPlayer(PlayerTable& table);
+void AddRepairShopPlayer(PlayerTable& table);
+void AddDeepCleanPlayer(PlayerTable& table);
+void AddRobberyPlayer(PlayerTable& table);
 void AddStorePlayer(PlayerTable& table);
+void AddChangeTirePlayer(PlayerTable& table);
+void AddCarWashPlayer(PlayerTable& table);
+void AddWindshieldPlayer(PlayerTable& table);
 
 PlayerTable::PlayerTable() {
     AddScreenPlayers(*this);
@@ -24,7 +33,16 @@ PlayerTable::PlayerTable() {
     AddPrepaidPlayer(*this);
     AddChangePlayer(*this);
     AddSignboardPlayer(*this);
+    AddGasDeliveryPlayer(*this);
+    AddParkPlayer(*this);
+    AddSortingPlayer(*this);
+    AddRepairShopPlayer(*this);
+    AddDeepCleanPlayer(*this);
+    AddRobberyPlayer(*this);
     AddStorePlayer(*this);
+    AddChangeTirePlayer(*this);
+    AddCarWashPlayer(*this);
+    AddWindshieldPlayer(*this);
 }
 
 } // namespace Pellbrook::Playtest

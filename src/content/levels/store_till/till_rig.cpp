@@ -1,5 +1,7 @@
 #include "content/levels/store_till/till_rig.h"
 
+#include "content/effects/effects.h"
+#include "content/levels/store_till/till_ring_up.h"
 #include "content/models/cash/till.h"
 #include "content/ui/bill_drag_hint.h"
 #include "content/ui/plate_sprites.h"
@@ -86,23 +88,32 @@ Ref<MoneyCreater> addMoneyCreater(Builder at) {
     return at.Add<MoneyCreater>(fields);
 }
 
+/// The register with the till's display on its screen; it twinkles and hops whenever the amount changes.
 Ref<PosDisplay> addDisplay(Builder at) {
     const Builder cashRegister =
-        at.Child("Register").At(RegisterPlace).Scaled(RegisterScale).Shows(CachedMesh("StoreTill/Register", [] {
-            return Cash::CashRegister().Build();
-        }));
+        at.Child("RegisterPlace")
+            .At(RegisterPlace)
+            .Scaled(RegisterScale)
+            .Child("Register")
+            .Shows(CachedMesh("StoreTill/Register", [] { return Cash::CashRegister().Build(); }));
     const Builder glass =
         cashRegister.Child("Screen").At(Cash::RegisterScreenCenter).Turned(Cash::RegisterScreenAngles);
     const UiBuilder screen = WorldCanvas(glass, ScreenUnits, Cash::RegisterScreenSize.x);
     const UiBuilder change =
         screen.Child("ChangeLabel").Place({0, 66}, {310, 64}).Says(Localize("CHANGE_TITLE"), LabelStyle);
-    return at.Add<PosDisplay>({
+    const Ref<PosDisplay> display = at.Add<PosDisplay>({
         ._displayColor = screen.Child("Background").Shows(Sprites::Rounded(22), PayScreen),
         ._payColor = PayScreen,
         ._changeColor = ChangeScreen,
         ._text = screen.Child("Amount").Place({0, -26}, {310, 170}).Says("", AmountStyle),
         ._change = change,
     });
+    at.Add<TillRingUp>({
+        ._display = display,
+        ._twinkle = Effects::Sparkle(at.Child("Twinkle"), {.Scale = 0.3f}),
+        ._register = cashRegister,
+    });
+    return display;
 }
 
 Ref<PosPocket> addPocket(Builder drawer, MoneyKind kind, Ref<ChangeConuter> counter, Ref<PosDisplay> display) {

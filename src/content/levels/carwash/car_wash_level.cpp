@@ -1,0 +1,192 @@
+#include "content/effects/effects.h"
+#include "content/levels/carwash/car_dirt.h"
+#include "content/levels/carwash/wash_tunnel.h"
+#include "content/levels/level_kit.h"
+#include "content/models/vehicles/car.h"
+#include "content/ui/hints.h"
+#include "engine/mesh/kit.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "forecourt/carwash/car_wash_brush_controller.h"
+#include "forecourt/carwash/car_wash_camera_controller.h"
+#include "forecourt/carwash/car_wash_car_controller.h"
+#include "forecourt/carwash/car_wash_game_controller.h"
+#include "forecourt/carwash/car_wash_rotator.h"
+#include "forecourt/carwash/car_wash_vertical_brush_controller.h"
+
+namespace Pellbrook::Content {
+namespace {
+
+using namespace CarWash;
+using Vehicles::CarLook;
+
+/// The station's tunnel, in whose space cars roll along +Z, towards the camera.
+const Layout::Spot TunnelPlace = Layout::Wash;
+
+constexpr float BrushZ = -1.2f;
+constexpr float SideBrushZ = -2.1f;
+constexpr float SideBrushX = 1.3f;
+/// Each car starts with its nose at the entrance. It speeds up at the exit, once it is past the top brush, and stops
+/// when it is clear of the tunnel.
+constexpr float NoseStartZ = -WashTunnel::Mouth + 0.3f;
+constexpr float SpeedUpZ = WashTunnel::Mouth;
+constexpr float WinZ = 7.2f;
+constexpr float WheelDegreesPerSecond = 90;
+
+/// From beyond the exit, into the tunnel; the closing view is from the side, once the car is out.
+/// Low enough to see under the curtain at the exit, and far enough that the car is still in view when it is out.
+const View BrushView{TunnelPlace.ToWorld({0, 1.45f, BrushZ}), 1, TunnelPlace.Yaw + 180, 14, 34};
+const View ClosingView{TunnelPlace.ToWorld({0, 0.9f, 6.3f}), 12, TunnelPlace.Yaw + 135, 7.5f, 46};
+
+Builder foamTemplate(Builder parent, std::string name) {
+    const MeshPtr mesh = CachedMesh("CarWash/Foam", [] { return WashTunnel::FoamMark().Build(); });
+    const Builder mark = parent.Child(std::move(name)).Inactive().Shows(mesh);
+    mark.Add<FoamDab>();
+    return mark;
+}
+
+/// The car's bodywork, to which foam sticks and on which the top brush rests.
+void markBodywork(Builder car) {
+    for (const char* part : {"BodyCollider", "CabinCollider"}) {
+        const ObjectRef collider = car->Find(part);
+        collider->Tag = "Car";
+        collider->Layer = CarWashBrushController::HeightLayer;
+    }
+}
+
+/// Foam that waits, unseen, on the nose and the flanks until a brush comes to it.
+void addWaitingFoam(Builder car, const Vehicles::CarRecipe& recipe) {
+    const MeshPtr mesh = CachedMesh("CarWash/Foam", [] { return WashTunnel::FoamMark().Build(); });
+    for (const float x : {-0.5f, 0.0f, 0.5f}) {
+        const Builder front = car.Child("FrontStencil").At({x, 0.34f, recipe.Nose() + 0.02f}).Turned({-90, 0, 0});
+        front.Shows(mesh)->Get<MeshRenderer>()->SetEnabled(false);
+        front.Add<BoxCollider>({._size = {0.25f, 0.1f, 0.6f}, ._isTrigger = true});
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float z : {-0.9f, 0.0f, 0.9f}) {
+            const Builder flank = car.Child("VerticalStencil")
+                                      .At({side * (recipe.HalfWidth() + 0.02f), 0.6f, z})
+                                      .Turned({0, 0, -side * 90});
+            flank.Shows(mesh)->Get<MeshRenderer>()->SetEnabled(false);
+            flank.Add<BoxCollider>({._size = {0.3f, 0.1f, 0.3f}, ._isTrigger = true});
+        }
+    }
+}
+
+Ref<CarWashCarController> addCar(Builder tunnel, CarSkinId id) {
+    const CarLook look = Vehicles::LookOf(id).Cleaned();
+    const Vehicles::CarRecipe& recipe = look.Recipe();
+    const Builder car = tunnel.Child(EnumName(id)).At({0, 0, NoseStartZ - recipe.Nose()});
+    const Vehicles::CarObjects parts = Vehicles::BuildCar(car, look, {.Mud = false, .RollingWheels = false});
+    AddCarDirt(car, look);
+    markBodywork(car);
+    addWaitingFoam(car, recipe);
+    car.Add<BoxCollider>(
+        {._center = {0, recipe.RoofTop() / 2, 0}, ._size = {recipe.Width, recipe.RoofTop(), recipe.Length}});
+
+    std::vector<Ref<CarWashRotator>> wheels;
+    for (const ObjectRef& wheel : parts.Wheels) {
+        wheels.push_back(wheel->Add<CarWashRotator>({._rotateSpeed = {WheelDegreesPerSecond, 0, 0}}));
+    }
+    const Builder shine = car.Child("Shine").At({0, recipe.RoofTop() * 0.6f, 0}).Inactive();
+    Effects::Sparkle(shine, {.Scale = 2.6f, .Starts = Effects::Start::WhenShown});
+    return car.Add<CarWashCarController>({._winParticle = shine, ._wheels = wheels});
+}
+
+Ref<CarWashBrushController> addTopBrush(Builder tunnel, Ref<Camera> camera) {
+    const Builder brush = tunnel.Child("TopBrush").At({0, 0, BrushZ});
+    const Vec3 axle{0, WashTunnel::TopBrushRadius, 0};
+    const MeshPtr roller = CachedMesh("CarWash/TopRoller", [] {
+        return WashTunnel::Roller(WashTunnel::TopBrushLength, WashTunnel::TopBrushRadius, Palette::Pink).Build();
+    });
+    // The sponge turns about its own +Z, which lies across the tunnel.
+    const Builder sponge = brush.Child("Sponge").At(axle).Turned({0, 90, 0}).Shows(roller);
+    brush.Child("Carriage")
+        .At(axle + Vec3(WashTunnel::HalfWidth - 0.2f, 0, 0))
+        .Shows(CachedMesh("CarWash/Carriage", [] {
+            Model carriage;
+            carriage.Add(RoundedBox({0.34f, 0.46f, 0.4f}, 0.08f)).Painted(Palette::Yellow).Glossy(0.5f);
+            carriage.Add(Cylinder(0.1f, 0.5f)).Along(Axis::Right).At({-0.3f, 0, 0}).Painted(Palette::Steel);
+            return carriage.Build();
+        }));
+
+    std::vector<ObjectRef> emitters;
+    for (const float x : {-0.75f, 0.0f, 0.75f}) {
+        emitters.push_back(brush.Child("Emitter").At(axle + Vec3(x, 0, 0)).Turned({90, 0, 0}));
+    }
+    const Effects::Effect bubbles = Effects::Foam(brush.Child("Bubbles").At(axle), {.Scale = 1.2f});
+    return brush.Add<CarWashBrushController>({
+        ._raycastLength = 0.62f,
+        ._frameCount = 4,
+        ._mainCamera = camera,
+        ._rotatingSponge = sponge,
+        ._stencilprefabSmall = foamTemplate(tunnel, "TopFoam"),
+        ._bubbleParticles = bubbles,
+        ._frontEmitter = brush.Child("FrontEmitter").At(axle).Turned({0, 180, 0}),
+        ._emitters = emitters,
+    });
+}
+
+void addSideBrush(Builder tunnel, float side, ObjectRef foam) {
+    const Builder brush = tunnel.Child("SideBrush").At({side * SideBrushX, 0, SideBrushZ});
+    const MeshPtr roller = CachedMesh("CarWash/SideRoller", [] {
+        return WashTunnel::Roller(WashTunnel::SideBrushLength, WashTunnel::SideBrushRadius, Palette::Blue).Build();
+    });
+    const Builder sponge =
+        brush.Child("Sponge").At({0, WashTunnel::SideBrushLength / 2 + 0.1f, 0}).Turned({-90, 0, 0}).Shows(roller);
+    std::vector<ObjectRef> emitters;
+    for (const float height : {0.4f, 0.7f, 1.0f}) {
+        emitters.push_back(brush.Child("Emitter").At({0, height, 0}).Turned({0, -side * 90, 0}));
+    }
+    brush.Add<CapsuleCollider>(
+        {._center = {0, 1, 0}, ._radius = WashTunnel::SideBrushRadius + 0.05f, ._height = 2, ._isTrigger = true});
+    brush.Add<CarWashVerticalBrushController>({
+        ._rotatingSponge = sponge,
+        ._verticalStencilPrefab = foam,
+        ._cleanEmitters = emitters,
+        ._rotateSpeed = {0, 0, side * 200},
+    });
+}
+
+void addMarkers(Builder tunnel) {
+    tunnel.Child("SpeedUpCollider").At({0, 1, SpeedUpZ}).Add<BoxCollider>({._size = {3, 2, 0.1f}, ._isTrigger = true});
+    tunnel.Child("WinCollider").At({0, 1, WinZ}).Add<BoxCollider>({._size = {3, 2, 0.1f}, ._isTrigger = true});
+    // Across the tunnel at the brush, so that the brush keeps pace with the finger.
+    tunnel.Child("TouchCollider").At({0, 2, BrushZ}).Add<BoxCollider>({._size = {24, 12, 0.05f}, ._isTrigger = true});
+    tunnel.Child("GroundCollider")
+        .At({0, -0.5f, 0})
+        .OnLayer(CarWashBrushController::HeightLayer)
+        .Add<BoxCollider>({._size = {6, 1, 30}});
+}
+
+void describe(Builder level) {
+    const Builder tunnel = level.Child("Tunnel").At(TunnelPlace.Position).Turned({0, TunnelPlace.Yaw, 0});
+
+    const Ref<Camera> camera = LevelCamera(level, BrushView);
+    const Builder closing = level.Child("ClosingView").At(ClosingView.Position()).Turned(ClosingView.Euler());
+    const auto cameraMove = camera->Object()->Add<CarWashCameraController>({._winTransform = closing});
+
+    const Ref<CarWashBrushController> brush = addTopBrush(tunnel, camera);
+    const Builder sideFoam = foamTemplate(tunnel, "SideFoam");
+    addSideBrush(tunnel, -1, sideFoam);
+    addSideBrush(tunnel, 1, sideFoam);
+    addMarkers(tunnel);
+
+    level.Add<CarWashGameController>({
+        ._mainCamera = camera,
+        ._smallCarController = addCar(tunnel, CarSkinId::SmallBlue),
+        ._vanCarController = addCar(tunnel, CarSkinId::SedanBlack),
+        ._muscleCarController = addCar(tunnel, CarSkinId::MuscleBlue),
+        ._brushController = brush,
+        ._cameraController = cameraMove,
+        ._tutorialController = RubHint(level, "HINT_CAR_WASH", Spot(brush->_rotatingSponge), {0, 260}),
+    });
+}
+
+} // namespace
+
+void AddCarWashLevel() {
+    LevelCatalogue::Add<CarWashGameController, CarWashData>("CarWash", describe);
+}
+
+} // namespace Pellbrook::Content

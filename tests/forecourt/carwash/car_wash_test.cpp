@@ -1,0 +1,108 @@
+#include "engine/render/paint_canvas.h"
+#include "forecourt/carwash/car_wash_brush_controller.h"
+#include "forecourt/carwash/car_wash_car_controller.h"
+#include "forecourt/carwash/car_wash_game_controller.h"
+#include "forecourt/carwash/car_wash_rotator.h"
+#include "services/tuning/remote_config_manager.h"
+#include "support/game_test.h"
+
+namespace Pellbrook::Playtest {
+namespace {
+
+using namespace CarWash;
+
+struct CarWashTest : GameTest {
+    Ref<CarWashGameController> Level;
+
+    void StartWith(int speedFlag = 0) {
+        Level = StartLevel<CarWashGameController>(
+            "CarWashSedanBlack", [speedFlag] { RemoteConfigManager::Override({.CarWashSpeedFlag = speedFlag}); });
+    }
+
+    ObjectRef Car() const { return Level->Car()->Object(); }
+    ObjectRef Brush() const { return Level->_brushController->Object(); }
+
+    /// How far the car rolls in a second from now.
+    float RollInASecond() {
+        const Vec3 before = Car()->Position();
+        Game->Wait(1);
+        return glm::distance(Car()->Position(), before);
+    }
+
+    /// Presses on the brush and drags it by `pixels` upwards, in small steps.
+    void DragBrush(float pixels) {
+        const Vec2 from = ScreenPointOf(Brush()->Position());
+        Game->Down(from);
+        constexpr int Steps = 20;
+        for (int step = 1; step <= Steps; ++step) {
+            Game->Move(from + Vec2(0, pixels * static_cast<float>(step) / Steps));
+        }
+        Game->Up();
+    }
+};
+
+TEST_F(CarWashTest, TheCarRollsSlowlyThenFasterAndTheTuningSpeedsBothUp) {
+    struct Case {
+        int Flag;
+        float Slow;
+        float Fast;
+    };
+    for (const auto& [flag, slow, fast] : {Case{0, 0.25f, 0.75f}, Case{1, 0.425f, 1.275f}}) {
+        StartWith(flag);
+        Game->Wait(0.5f);
+        EXPECT_NEAR(RollInASecond(), slow, 0.02f) << flag;
+        ASSERT_TRUE(Game->WaitUntil([&] { return Level->Car()->IsSpedUp(); }));
+        EXPECT_NEAR(RollInASecond(), fast, 0.05f) << flag;
+    }
+}
+
+TEST_F(CarWashTest, WithoutATouchTheCarStillComesOutAndStopsWithItsWheels) {
+    StartWith();
+    ASSERT_TRUE(Game->WaitUntil([&] { return Level->IsLevelCompleted(); }, 60));
+    EXPECT_TRUE(Level->Car()->IsCleared());
+    for (const Ref<CarWashRotator>& wheel : Level->Car()->_wheels) {
+        EXPECT_FALSE(wheel->IsRunning());
+    }
+    EXPECT_LT(RollInASecond(), 1e-4f);
+}
+
+TEST_F(CarWashTest, TheBrushStopsAtTheTopAndRestsOnTheGroundOrTheCar) {
+    StartWith();
+    Game->Wait(0.5f);
+    DragBrush(2000);
+    EXPECT_FLOAT_EQ(Brush()->Position().y, CarWashBrushController::MaxHeight);
+    DragBrush(-3000);
+    EXPECT_NEAR(Brush()->Position().y, 0, 1e-3f) << "on the ground, before the car has come";
+
+    ASSERT_TRUE(Game->WaitUntil([&] { return Brush()->Position().y > 0.5f; }, 20)) << "the car lifts it";
+    Game->Wait(2);
+    const float onCar = Brush()->Position().y;
+    DragBrush(-3000);
+    EXPECT_NEAR(Brush()->Position().y, onCar, 0.1f) << "it cannot be pushed into the car";
+}
+
+TEST_F(CarWashTest, TheBrushesLayFoamOnTheCarAndWipeItsGrime) {
+    StartWith();
+    const Ref<PaintCanvas> dirt = Car()->Find("Dirt")->Get<PaintCanvas>();
+    const auto grime = [&] {
+        const Bitmap& pixels = dirt->Picture()->Pixels();
+        int opaque = 0;
+        for (int y = 0; y < pixels.Size().y; ++y) {
+            for (int x = 0; x < pixels.Size().x; ++x) {
+                opaque += pixels.At(x, y).a > 128 ? 1 : 0;
+            }
+        }
+        return opaque;
+    };
+    const int before = grime();
+    ASSERT_TRUE(Game->WaitUntil([&] { return Level->Car()->IsSpedUp(); }, 40));
+    int laid = 0;
+    for (const char* part : {"BodyCollider", "CabinCollider"}) {
+        laid += static_cast<int>(Car()->Find(part)->Children().size());
+    }
+    EXPECT_GT(laid, 20);
+    EXPECT_LT(grime(), before / 2);
+}
+
+} // namespace
+} // namespace Pellbrook::Playtest

@@ -1,0 +1,214 @@
+#include "core/level/level_catalogue.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "forecourt/windshield/car_windshield_clean_game_controller.h"
+#include "forecourt/windshield/clear_collider.h"
+#include "forecourt/windshield/hose_particle_collider.h"
+#include "forecourt/windshield/paint_parent.h"
+#include "forecourt/windshield/phase_controller.h"
+#include "forecourt/windshield/shower_mover.h"
+#include "forecourt/windshield/shower_raycaster.h"
+#include "forecourt/windshield/stencil_generator.h"
+#include "support/game_test.h"
+
+namespace Pellbrook::Playtest {
+namespace {
+
+using namespace CarWindshieldClean;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+constexpr float ArrivalSeconds = 1.1f;
+const Vec2 FingerPlace{540, 800};
+
+struct WindshieldTest : GameTest {
+    explicit WindshieldTest(const std::string& record = "Windshield1")
+        : Level(StartLevel<CarWindshieldCleanGameController>(record)) {}
+
+    Ref<PhaseController> Phase(int index) const { return Level->_phaseList.at(static_cast<std::size_t>(index)); }
+    Ref<ShowerMover> Gun(int index) const { return Phase(index)->Shower(); }
+    Ref<ClearColliderParent> Markers(int index) const { return Phase(index)->Markers(); }
+    std::vector<Ref<ClearCollider>> LiveMarkers(int index) const {
+        std::vector<Ref<ClearCollider>> live;
+        for (const Ref<ClearCollider>& marker : Markers(index)->Object()->GetAllInChildren<ClearCollider>()) {
+            if (!marker->IsDeleted()) {
+                live.push_back(marker);
+            }
+        }
+        return live;
+    }
+    ObjectRef Jet(int index) const { return Gun(index)->Object()->Find("Jet"); }
+
+    /// Takes markers of the phase away, as the water would, until this many are gone.
+    void WashUntil(int index, int gone) {
+        for (const Ref<ClearCollider>& marker : LiveMarkers(index)) {
+            if (Markers(index)->DeleteColliderCount() >= gone) {
+                return;
+            }
+            marker->DeleteCollider();
+        }
+    }
+
+    /// Where the gun stands in its plane when its jet reaches `point`.
+    Vec2 AimAt(int index, Vec3 point) const { return Vec2(Gun(index)->Object()->Parent()->ToLocal(point)); }
+
+    Ref<CarWindshieldCleanGameController> Level;
+};
+
+TEST_F(WindshieldTest, TheChosenCustomerIsWashedCleanStretchByStretchByTouch) {
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(Level->_carVariants[static_cast<std::size_t>(index)]->IsActive(), index == 0);
+    }
+    const Ref<StencilGenerator> hood = Level->_stencilGenerator;
+    ASSERT_TRUE(Game->PlayUntil([&] { return Phase(0)->IsClean(); }));
+    EXPECT_FALSE(Level->IsLevelCompleted());
+    ASSERT_TRUE(Game->PlayUntil([&] { return Markers(1)->Object()->IsActive(); }));
+    EXPECT_FALSE(Gun(0)->Object()->IsActive());
+    ASSERT_TRUE(Game->PlayUntil([&] { return Level->IsLevelCompleted(); }));
+    Game->Step();
+
+    EXPECT_EQ(hood->StencilCount(), 0);
+    for (int index = 0; index < 2; ++index) {
+        EXPECT_FALSE(Gun(index)->Object()->IsActive());
+        EXPECT_FALSE(Markers(index)->Object()->IsActive());
+        EXPECT_FALSE(Phase(index)->_invisibleTarget.front()->IsEnabled()) << "the mud is gone";
+        EXPECT_TRUE(Phase(index)->_visibleTarget.front()->IsEnabled()) << "the glass shines";
+    }
+}
+
+TEST_F(WindshieldTest, EveryMarkerLiesOnMudThatTheCameraSees) {
+    Game->Wait(ArrivalSeconds);
+    const Vec3 eye = Level->GetMainCamera()->Object()->Position();
+    ASSERT_GT(Markers(0)->InitialColliderCount(), 20);
+    for (const Ref<ClearCollider>& marker : LiveMarkers(0)) {
+        const Vec3 toMarker = marker->Object()->Position() - eye;
+        const std::vector<RayHit> hits = Physics::RaycastAll({eye, Normalized(toMarker)}, glm::length(toMarker) + 0.2f);
+        const auto onMud = std::ranges::find_if(
+            hits, [](const RayHit& hit) { return static_cast<bool>(hit.Object->Get<PaintParent>()); });
+        EXPECT_NE(onMud, hits.end()) << "a marker over no mud at " << marker->Object()->Position().x;
+    }
+}
+
+TEST_F(WindshieldTest, WhileSprayingNearlyAllMustGoAndOnceTheWaterIsOffMoreThanTheThreshold) {
+    Game->Wait(ArrivalSeconds);
+    // No frame passes below, so only these markers go.
+    const Ref<PhaseController> phase = Phase(0);
+    const Ref<ParticleSystem> water = Gun(0)->_hoseWaterParticle;
+    const int total = Markers(0)->InitialColliderCount();
+    const int threshold = total * 17 / 20;
+    phase->_cleanThreashold = static_cast<float>(threshold) / static_cast<float>(total);
+    const struct {
+        int Gone;
+        bool IsSpraying;
+        bool IsClean;
+    } cases[] = {
+        {threshold, false, false}, {threshold + 1, false, true}, {threshold + 1, true, false},
+        {total - 1, true, false},  {total, true, true},
+    };
+    for (const auto& [gone, isSpraying, isClean] : cases) {
+        WashUntil(0, gone);
+        if (isSpraying) {
+            water->Play();
+        } else {
+            water->Stop();
+        }
+        EXPECT_EQ(phase->IsClean(), isClean) << gone << " of " << total << (isSpraying ? " spraying" : "");
+    }
+}
+
+TEST_F(WindshieldTest, AMarkerReachedByTheJetAndItsDropsInOneFrameCountsOnce) {
+    Game->Wait(ArrivalSeconds);
+    const Ref<ClearCollider> marker = LiveMarkers(0).front();
+    Gun(0)->Object()->SetLocalPosition(Vec3(AimAt(0, marker->Object()->Position()), 0));
+    Jet(0)->Get<ShowerRaycaster>()->Cast();
+    const int byJet = Markers(0)->DeleteColliderCount();
+    ASSERT_TRUE(marker->IsDeleted());
+    Jet(0)->Get<HoseParticleCollider>()->OnParticleCollision({marker->Object(), {marker->Object()->Position()}});
+    EXPECT_EQ(Markers(0)->DeleteColliderCount(), byJet);
+    Game->Step();
+    EXPECT_FALSE(marker);
+}
+
+TEST_F(WindshieldTest, TheFlightHomeEndsASpringBackThatIsStillRunning) {
+    Game->Wait(ArrivalSeconds);
+    const Ref<ShowerMover> gun = Gun(0);
+    const Vec3 home = gun->Object()->Parent()->ToWorld({-2.3f, -1, -0.35f});
+    Game->Down(FingerPlace);
+    Game->Move(FingerPlace + Vec2(0, 200));
+    Game->Move(FingerPlace + Vec2(300, 200));
+    const int total = Markers(0)->InitialColliderCount();
+    WashUntil(0, total * 4 / 5);
+    Game->Up();
+    Game->Step();
+    ASSERT_TRUE(gun->SpringBack());
+    const Tween springBack = *gun->SpringBack();
+    WashUntil(0, total * 9 / 10);
+    ASSERT_TRUE(Game->WaitUntil([&] { return !gun->SpringBack(); }, 0.2f));
+    EXPECT_FALSE(springBack.IsAlive());
+    EXPECT_FALSE(springBack.IsComplete()) << "stopped on its way, not left to finish";
+
+    float distance = glm::distance(gun->Object()->Position(), home);
+    for (int frame = 0; frame < 70; ++frame) {
+        Game->Step();
+        const float now = glm::distance(gun->Object()->Position(), home);
+        ASSERT_LE(now, distance + 1e-4f) << "pulled away from home at frame " << frame;
+        distance = now;
+    }
+    EXPECT_LT(distance, 1e-3f);
+}
+
+TEST_F(WindshieldTest, TheGunFollowsDragsWithinItsReachAndSpringsBackOncePerRelease) {
+    Game->Wait(ArrivalSeconds);
+    const Ref<ShowerMover> gun = Gun(0);
+    const int pulses = Game->Machine().RumbleCount();
+    Game->Down(FingerPlace);
+    Game->Move(FingerPlace + Vec2(-40, 0));
+    Game->Move(FingerPlace + Vec2(-1000, -800));
+    EXPECT_FLOAT_EQ(gun->Object()->LocalPosition().x, ShowerMover::MinX);
+    EXPECT_FLOAT_EQ(gun->Object()->LocalPosition().y, ShowerMover::MinY);
+    Game->Wait(1);
+    EXPECT_NEAR(Game->Machine().RumbleCount() - pulses, 10, 2) << "a pulse every tenth of a second";
+
+    Game->Up();
+    Game->Step();
+    const Tween springBack = *gun->SpringBack();
+    Game->Wait(0.3f);
+    EXPECT_TRUE(springBack.IsPlaying());
+    Game->Down(FingerPlace);
+    Game->Step();
+    EXPECT_FALSE(springBack.IsAlive()) << "a touch stops it where it is";
+    const Vec3 stopped = gun->Object()->Position();
+    Game->Wait(0.3f);
+    EXPECT_EQ(gun->Object()->Position(), stopped);
+}
+
+TEST_F(WindshieldTest, DropsThatLandInOnePlaceLeaveOneWetMark) {
+    Game->Wait(ArrivalSeconds);
+    const Ref<StencilGenerator> hood = Level->_stencilGenerator;
+    const Ref<HoseParticleCollider> drops = Jet(0)->Get<HoseParticleCollider>();
+    const Vec3 point = hood->Object()->ToWorld({0, 1.05f, 1.4f});
+    const int before = hood->StencilCount();
+    for (const Vec3& landing : {point, point + Vec3(0.05f, 0, 0), point + Vec3(0.1f, 0, 0)}) {
+        drops->OnParticleCollision({hood->Object(), {landing}});
+    }
+    EXPECT_EQ(hood->StencilCount(), before + 2);
+    hood->ClearStencil();
+    Game->Step();
+    EXPECT_EQ(hood->StencilCount(), 0);
+}
+
+TEST_F(WindshieldTest, ARecordWithAnUnknownCarIsRefusedWithTheField) {
+    const auto read = [] {
+        LevelCatalogue::Read(
+            RecordValue::Parse(
+                R"({"Type": "CarWindshieldCleanData", "LevelControllerPrefab": "Levels/Windshield", "CarType": "Car4"})",
+                "Bad.json"),
+            "Bad");
+    };
+    EXPECT_THAT(read, ThrowsMessage<ContentError>(AllOf(HasSubstr("Bad.json"), HasSubstr("CarType"))));
+}
+
+} // namespace
+} // namespace Pellbrook::Playtest
