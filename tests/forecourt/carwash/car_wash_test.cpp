@@ -66,6 +66,20 @@ TEST_F(CarWashTest, WithoutATouchTheCarStillComesOutAndStopsWithItsWheels) {
     EXPECT_LT(RollInASecond(), 1e-4f);
 }
 
+TEST_F(CarWashTest, AnEndMarkerMetFirstStopsTheCarAtTheSpeedUpMarker) {
+    StartWith();
+    const ObjectRef end = Level->Object()->Find("Tunnel/WinCollider");
+    end->SetLocalPosition(end->LocalPosition() * Vec3(1, 1, 0));
+    ASSERT_TRUE(Game->WaitUntil([&] { return Level->Car()->IsCleared(); }, 30));
+    EXPECT_FALSE(Level->Car()->IsSpedUp());
+    EXPECT_NEAR(RollInASecond(), 0.25f, 0.02f) << "still slow";
+
+    ASSERT_TRUE(Game->WaitUntil([&] { return Level->Car()->IsSpedUp(); }, 30));
+    const Vec3 there = Car()->Position();
+    ASSERT_TRUE(Game->WaitUntil([&] { return Level->IsLevelCompleted(); }, 5));
+    EXPECT_LT(glm::distance(Car()->Position(), there), 0.05f);
+}
+
 TEST_F(CarWashTest, TheBrushStopsAtTheTopAndRestsOnTheGroundOrTheCar) {
     StartWith();
     Game->Wait(0.5f);
@@ -101,7 +115,7 @@ TEST_F(CarWashTest, TheBrushesLayFoamOnTheCarAndWipeItsGrime) {
         laid += static_cast<int>(Car()->Find(part)->Children().size());
     }
     EXPECT_GT(laid, 20);
-    EXPECT_LT(grime(), before / 2);
+    EXPECT_LT(grime(), before * 3 / 4) << "even with no finger on the top brush";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "engine/camera/virtual_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas_group.h"
 #include "forecourt/changetire/change_tire_game_controller.h"
 #include "forecourt/changetire/inner/put_on_tire_game.h"
 #include "forecourt/changetire/inner/take_off_slide_tire_game.h"
@@ -9,6 +11,7 @@
 #include "forecourt/changetire/take_off_slide_tire.h"
 #include "forecourt/changetire/take_off_tire.h"
 #include "forecourt/changetire/tool.h"
+#include "forecourt/changetire/tutorial_3d_drag.h"
 #include "support/game_test.h"
 
 namespace Pellbrook::Playtest {
@@ -107,6 +110,26 @@ TEST_F(ChangeTireTest, EachStepStartsTheNextOnceAndAFailedStepFailsTheLevel) {
     EXPECT_TRUE(Level->IsLevelFailed());
 }
 
+TEST_F(ChangeTireTest, OverlappingCameraSwitchesKeepTheLastShotAndEachCallsBackInItsOwnTime) {
+    StartWith("ChangeTireMedium");
+    ASSERT_TRUE(Game->WaitUntil([&] { return WrenchIsReady(); }, 5));
+    const Ref<ChangeTireCam> cameras = Level->_tireCam;
+    int carCalls = 0;
+    int zoomCalls = 0;
+    cameras->SetCarCam([&] { ++carCalls; });
+    Game->Wait(0.5f);
+    cameras->SetTireZoom([&] { ++zoomCalls; });
+    EXPECT_TRUE(cameras->Shots().VcamZoom()->IsEnabled());
+    EXPECT_FALSE(cameras->Shots().VcamCar()->IsEnabled());
+
+    Game->Wait(1.2f);
+    EXPECT_EQ(carCalls, 1);
+    EXPECT_EQ(zoomCalls, 0);
+    Game->Wait(0.5f);
+    EXPECT_EQ(zoomCalls, 1);
+    EXPECT_TRUE(cameras->Shots().VcamZoom()->IsEnabled());
+}
+
 TEST_F(ChangeTireTest, TheWrenchStaysInItsBoxAtItsDepth) {
     StartWith("ChangeTireMedium");
     ASSERT_TRUE(Game->WaitUntil([&] { return WrenchIsReady(); }, 5));
@@ -137,6 +160,9 @@ TEST_F(ChangeTireTest, ANutComesOffOnlyOnceTheOneBeforeHasSlidAway) {
 
     Drag(WayOnto(nuts[0]));
     EXPECT_FALSE(Wrench()->Mover()->CanTouch) << "it flies onto the nut by itself";
+    EXPECT_FLOAT_EQ(nuts[0]->_target->Alpha(), 1) << "marked as caught";
+    Game->Wait(0.2f);
+    EXPECT_FLOAT_EQ(nuts[0]->_target->Alpha(), 0);
     ASSERT_TRUE(Game->WaitUntil([&] { return game->nutCounter == 1; }, 2));
     EXPECT_EQ(nuts[0]->Object()->Parent(), Wrench()->Object()) << "pulled out on the socket";
     EXPECT_EQ(nuts[0]->_model->GetMaterial(), nuts[0]->_fixMaterial);
@@ -196,6 +222,17 @@ TEST_F(SlideTest, OnlyADownwardDragSlidesTheWheelAndItFinishesWhenLetGo) {
     const float left = 0.35f * (1 - 0.1f / -Wheel()->_movePosition1.x);
     EXPECT_TRUE(Game->WaitUntil([&] { return Wheel()->IsSlideFrontEnd; }, left + 0.05f));
     EXPECT_TRUE(Game->WaitUntil([&] { return bool(Current<TireGames::PutOnTireGame>()); }, 2));
+}
+
+TEST_F(SlideTest, TheHintStaysForItsLockTimeAndThenGoesAtATouch) {
+    const Ref<Tutorial3DDrag> hint = Slide()->_tutorial;
+    ASSERT_TRUE(hint->IsShown());
+    Game->Down(FingerPlace);
+    Game->Wait(0.5f);
+    EXPECT_TRUE(hint->IsShown()) << "a touch within the lock time is remembered";
+    Game->Wait(0.6f);
+    EXPECT_FALSE(hint->IsShown());
+    Game->Up();
 }
 
 TEST_F(SlideTest, ADragPastTheEndStopsThereAndEndsTheInput) {

@@ -100,7 +100,11 @@ void FoamDab::OnEnable() {
 
 Task<> FoamDab::runOff() {
     const ObjectRef self = Object();
-    const Vec3 size = self->LocalScale();
+    // Each dab lies a little differently, so that rows of them read as lather.
+    const Vec3 at = self->Position() * 1000.0f;
+    const int seed = static_cast<int>(at.x) * 73 + static_cast<int>(at.y) * 151 + static_cast<int>(at.z) * 283;
+    self->SetRotation(FromEuler({0, 360 * Props::Scatter(seed), 0}));
+    const Vec3 size = self->LocalScale() * (0.8f + 0.6f * Props::Scatter(seed + 1));
     self->SetLocalScale(size * 0.2f);
     co_await Tween::Scale(self, size, 0.25f).AsTask();
     co_await Delay(_stays);

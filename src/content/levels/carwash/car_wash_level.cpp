@@ -32,6 +32,8 @@ constexpr float NoseStartZ = -WashTunnel::Mouth + 0.3f;
 constexpr float SpeedUpZ = WashTunnel::Mouth;
 constexpr float WinZ = 7.2f;
 constexpr float WheelDegreesPerSecond = 90;
+/// Foam is laid by the hundred: each mark is kept coarse.
+constexpr float FoamDetail = 0.3f;
 
 /// From beyond the exit, into the tunnel; the closing view is from the side, once the car is out.
 /// Low enough to see under the curtain at the exit, and far enough that the car is still in view when it is out.
@@ -39,7 +41,7 @@ const View BrushView{TunnelPlace.ToWorld({0, 1.45f, BrushZ}), 1, TunnelPlace.Yaw
 const View ClosingView{TunnelPlace.ToWorld({0, 0.9f, 6.3f}), 12, TunnelPlace.Yaw + 135, 7.5f, 46};
 
 Builder foamTemplate(Builder parent, std::string name) {
-    const MeshPtr mesh = CachedMesh("CarWash/Foam", [] { return WashTunnel::FoamMark().Build(); });
+    const MeshPtr mesh = CachedMesh("CarWash/Foam", [] { return WashTunnel::FoamMark().Build(FoamDetail); });
     const Builder mark = parent.Child(std::move(name)).Inactive().Shows(mesh);
     mark.Add<FoamDab>();
     return mark;
@@ -56,7 +58,7 @@ void markBodywork(Builder car) {
 
 /// Foam that waits, unseen, on the nose and the flanks until a brush comes to it.
 void addWaitingFoam(Builder car, const Vehicles::CarRecipe& recipe) {
-    const MeshPtr mesh = CachedMesh("CarWash/Foam", [] { return WashTunnel::FoamMark().Build(); });
+    const MeshPtr mesh = CachedMesh("CarWash/Foam", [] { return WashTunnel::FoamMark().Build(FoamDetail); });
     for (const float x : {-0.5f, 0.0f, 0.5f}) {
         const Builder front = car.Child("FrontStencil").At({x, 0.34f, recipe.Nose() + 0.02f}).Turned({-90, 0, 0});
         front.Shows(mesh)->Get<MeshRenderer>()->SetEnabled(false);
@@ -111,13 +113,13 @@ Ref<CarWashBrushController> addTopBrush(Builder tunnel, Ref<Camera> camera) {
         }));
 
     std::vector<ObjectRef> emitters;
-    for (const float x : {-0.75f, 0.0f, 0.75f}) {
+    for (const float x : {-0.8f, -0.4f, 0.0f, 0.4f, 0.8f}) {
         emitters.push_back(brush.Child("Emitter").At(axle + Vec3(x, 0, 0)).Turned({90, 0, 0}));
     }
     const Effects::Effect bubbles = Effects::Foam(brush.Child("Bubbles").At(axle), {.Scale = 1.2f});
     return brush.Add<CarWashBrushController>({
         ._raycastLength = 0.62f,
-        ._frameCount = 4,
+        ._frameCount = 10,
         ._mainCamera = camera,
         ._rotatingSponge = sponge,
         ._stencilprefabSmall = foamTemplate(tunnel, "TopFoam"),
@@ -135,7 +137,7 @@ void addSideBrush(Builder tunnel, float side, ObjectRef foam) {
     const Builder sponge =
         brush.Child("Sponge").At({0, WashTunnel::SideBrushLength / 2 + 0.1f, 0}).Turned({-90, 0, 0}).Shows(roller);
     std::vector<ObjectRef> emitters;
-    for (const float height : {0.4f, 0.7f, 1.0f}) {
+    for (const float height : {0.45f, 0.85f}) {
         emitters.push_back(brush.Child("Emitter").At({0, height, 0}).Turned({0, -side * 90, 0}));
     }
     brush.Add<CapsuleCollider>(

@@ -36,9 +36,10 @@ Model Roller(float length, float radius, Color bristles) {
 
 Model FoamMark() {
     Model foam;
-    foam.Add(Sphere(0.06f)).Scaled({1, 0.6f, 1}).Painted(Foam);
-    foam.Add(Sphere(0.04f)).Scaled({1, 0.7f, 1}).At({0.05f, 0.01f, 0.02f}).Painted(Foam);
-    foam.Add(Sphere(0.035f)).Scaled({1, 0.7f, 1}).At({-0.04f, 0.015f, -0.03f}).Painted(Foam);
+    foam.Add(Sphere(0.07f)).Scaled({1, 0.45f, 1}).Painted(Foam);
+    foam.Add(Sphere(0.045f)).Scaled({1, 0.6f, 1}).At({0.055f, 0.012f, 0.03f}).Painted(Foam);
+    foam.Add(Sphere(0.04f)).Scaled({1, 0.6f, 1}).At({-0.05f, 0.015f, -0.035f}).Painted(Foam);
+    foam.Add(Sphere(0.03f)).Scaled({1, 0.7f, 1}).At({0.01f, 0.03f, -0.055f}).Painted(Foam);
     return foam;
 }
 

@@ -46,9 +46,10 @@ void TakeOffTireGame::screenOut() {
 }
 
 Task<> TakeOffTireGame::screenOutAsync() {
-    bool hasEnded = false;
-    _takeOffTire->ScreenOut([&hasEnded] { hasEnded = true; });
-    while (!hasEnded) {
+    // The wheel's move may outlive this game when the level is torn down: it must not reach into this frame.
+    const auto hasEnded = std::make_shared<bool>(false);
+    _takeOffTire->ScreenOut([hasEnded] { *hasEnded = true; });
+    while (!*hasEnded) {
         co_await NextStep();
     }
     OnGameEnd.Emit(true);
