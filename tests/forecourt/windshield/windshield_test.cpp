@@ -1,4 +1,6 @@
+#include "app/game_start.h"
 #include "core/level/level_catalogue.h"
+#include "core/save/player_data.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -12,6 +14,8 @@
 #include "forecourt/windshield/shower_raycaster.h"
 #include "forecourt/windshield/stencil_generator.h"
 #include "support/game_test.h"
+
+#include <fstream>
 
 namespace Pellbrook::Playtest {
 namespace {
@@ -51,6 +55,16 @@ struct WindshieldTest : GameTest {
         }
     }
 
+    /// How thick the mud of a phase is where the camera sees `point`.
+    float MudAt(int index, Vec3 point) const {
+        const Ref<PaintCanvas> mud = Phase(index)->_invisibleTarget.front()->Object()->Get<PaintCanvas>();
+        const std::optional<Vec2> uv = mud->UvSeenAt(point, *Level->GetMainCamera());
+        EXPECT_TRUE(uv);
+        const Vec2i size = mud->Picture()->Size();
+        const Vec2i texel = glm::min(Vec2i(uv.value_or(Vec2(0)) * Vec2(size)), size - 1);
+        return mud->Picture()->Pixels().At(texel.x, texel.y).ToColor().a;
+    }
+
     /// Where the gun stands in its plane when its jet reaches `point`.
     Vec2 AimAt(int index, Vec3 point) const { return Vec2(Gun(index)->Object()->Parent()->ToLocal(point)); }
 
@@ -58,23 +72,32 @@ struct WindshieldTest : GameTest {
 };
 
 TEST_F(WindshieldTest, TheChosenCustomerIsWashedCleanStretchByStretchByTouch) {
-    for (int index = 0; index < 3; ++index) {
-        EXPECT_EQ(Level->_carVariants[static_cast<std::size_t>(index)]->IsActive(), index == 0);
-    }
-    const Ref<StencilGenerator> hood = Level->_stencilGenerator;
-    ASSERT_TRUE(Game->PlayUntil([&] { return Phase(0)->IsClean(); }));
-    EXPECT_FALSE(Level->IsLevelCompleted());
-    ASSERT_TRUE(Game->PlayUntil([&] { return Markers(1)->Object()->IsActive(); }));
-    EXPECT_FALSE(Gun(0)->Object()->IsActive());
-    ASSERT_TRUE(Game->PlayUntil([&] { return Level->IsLevelCompleted(); }));
-    Game->Step();
+    const struct {
+        int Rate;
+        Vec2i Size;
+        float MonkeySeconds;
+    } runs[] = {{60, {540, 960}, 0}, {30, {540, 1260}, 0}, {30, {540, 960}, 8}};
+    for (const auto& [rate, size, monkeySeconds] : runs) {
+        Start({.FramesPerSecond = rate, .WindowSize = size, .Level = "Windshield2"});
+        Level = Game->Watch().Level().As<CarWindshieldCleanGameController>();
+        for (int index = 0; index < 3; ++index) {
+            EXPECT_EQ(Level->_carVariants[static_cast<std::size_t>(index)]->IsActive(), index == 1);
+        }
+        Game->Monkey(monkeySeconds);
+        ASSERT_TRUE(Game->PlayUntil([&] { return Phase(0)->IsClean(); })) << rate;
+        EXPECT_FALSE(Level->IsLevelCompleted());
+        ASSERT_TRUE(Game->PlayUntil([&] { return Markers(1)->Object()->IsActive(); }));
+        EXPECT_FALSE(Gun(0)->Object()->IsActive());
+        ASSERT_TRUE(Game->PlayUntil([&] { return Level->IsLevelCompleted(); })) << rate;
+        Game->Step();
 
-    EXPECT_EQ(hood->StencilCount(), 0);
-    for (int index = 0; index < 2; ++index) {
-        EXPECT_FALSE(Gun(index)->Object()->IsActive());
-        EXPECT_FALSE(Markers(index)->Object()->IsActive());
-        EXPECT_FALSE(Phase(index)->_invisibleTarget.front()->IsEnabled()) << "the mud is gone";
-        EXPECT_TRUE(Phase(index)->_visibleTarget.front()->IsEnabled()) << "the glass shines";
+        EXPECT_EQ(Level->_stencilGenerator->StencilCount(), 0);
+        for (int index = 0; index < 2; ++index) {
+            EXPECT_FALSE(Gun(index)->Object()->IsActive());
+            EXPECT_FALSE(Markers(index)->Object()->IsActive());
+            EXPECT_FALSE(Phase(index)->_invisibleTarget.front()->IsEnabled()) << "the mud is gone";
+            EXPECT_TRUE(Phase(index)->_visibleTarget.front()->IsEnabled()) << "the glass shines";
+        }
     }
 }
 
@@ -89,6 +112,47 @@ TEST_F(WindshieldTest, EveryMarkerLiesOnMudThatTheCameraSees) {
             hits, [](const RayHit& hit) { return static_cast<bool>(hit.Object->Get<PaintParent>()); });
         EXPECT_NE(onMud, hits.end()) << "a marker over no mud at " << marker->Object()->Position().x;
     }
+}
+
+TEST_F(WindshieldTest, WhereTheWaterTakesAMarkerTheMudIsWipedAwayAndNowhereElse) {
+    Game->Wait(ArrivalSeconds);
+    const Ref<Camera> camera = Level->GetMainCamera();
+    const Ref<PaintCanvas> mud = Phase(0)->_invisibleTarget.front()->Object()->Get<PaintCanvas>();
+    const auto mudAt = [&](Vec3 point) {
+        const std::optional<Vec2> uv = mud->UvSeenAt(point, *camera);
+        EXPECT_TRUE(uv);
+        const Vec2i texel =
+            glm::min(Vec2i(uv.value_or(Vec2(0)) * Vec2(mud->Picture()->Size())), mud->Picture()->Size() - 1);
+        return mud->Picture()->Pixels().At(texel.x, texel.y).ToColor().a;
+    };
+    std::vector<Ref<ClearCollider>> markers = LiveMarkers(0);
+    const auto byHeight = [](const Ref<ClearCollider>& marker) { return marker->Object()->Position().y; };
+    std::ranges::sort(markers, {}, byHeight);
+    const Ref<ClearCollider> target = markers.front();
+    const Vec3 washed = target->Object()->Position();
+    const Vec3 elsewhere = markers.back()->Object()->Position();
+    ASSERT_GT(mudAt(washed), 0.7f);
+
+    Game->Down(FingerPlace);
+    Gun(0)->Object()->SetLocalPosition(Vec3(AimAt(0, washed), 0));
+    Game->Wait(0.3f);
+    EXPECT_FALSE(target);
+    EXPECT_LT(mudAt(washed), 0.15f);
+    EXPECT_GT(mudAt(elsewhere), 0.7f);
+    EXPECT_TRUE(markers.back());
+}
+
+TEST_F(WindshieldTest, NoMarkerIsLeftWhereTheMudHasBeenWashedAway) {
+    float thinnest = 1;
+    ASSERT_TRUE(Game->PlayUntil([&] {
+        if (Phase(0)->Markers()->Object()->IsActiveInHierarchy() && !Phase(0)->IsClean()) {
+            for (const Ref<ClearCollider>& marker : LiveMarkers(0)) {
+                thinnest = std::min(thinnest, MudAt(0, marker->Object()->Position()));
+            }
+        }
+        return Phase(0)->IsClean();
+    }));
+    EXPECT_GT(thinnest, 0.3f) << "a marker was left on clean glass";
 }
 
 TEST_F(WindshieldTest, WhileSprayingNearlyAllMustGoAndOnceTheWaterIsOffMoreThanTheThreshold) {
@@ -208,6 +272,24 @@ TEST_F(WindshieldTest, ARecordWithAnUnknownCarIsRefusedWithTheField) {
             "Bad");
     };
     EXPECT_THAT(read, ThrowsMessage<ContentError>(AllOf(HasSubstr("Bad.json"), HasSubstr("CarType"))));
+}
+
+using WindshieldDayTest = GameTest;
+
+TEST_F(WindshieldDayTest, AMuddyCustomerIsServedFromTheVisitToTheFillUp) {
+    std::ifstream list(DefaultContentDirectory() / "GameData_4.txt");
+    int day = 0;
+    for (std::string line; std::getline(list, line);) {
+        ++day;
+        if (line == "Muddy") {
+            break;
+        }
+    }
+    Start({}, [day] { PlayerData::Data().CurrentDay = day; });
+    ASSERT_TRUE(Game->PlayDays(1));
+    EXPECT_THAT(Game->Watch().Completed(),
+                ::testing::IsSupersetOf(
+                    {"CarWindshieldCleanGameController", "ComingGameController", "RefuelingGameController"}));
 }
 
 } // namespace

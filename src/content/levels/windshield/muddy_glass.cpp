@@ -25,7 +25,7 @@ constexpr float CoatTop = 1;
 constexpr int MarkerColumns = 5;
 constexpr int MarkerRows = 6;
 
-const Vec2i PictureSize{96, 96};
+const Vec2i PictureSize{64, 64};
 
 /// Smooth noise in 0..1 over a grid of random values, with this many cells each way across the picture.
 class Lumps {
@@ -106,7 +106,7 @@ TexturePtr MudPicture(int seed) {
             // Rain has run down through the dust in thin streaks.
             const float runs = SmoothStep(0.55f, 0.8f, streaks.At(uv));
             // Splashed up from below, so thickest at the foot of the glass.
-            const float thickness = Clamp01(0.86f + 0.14f * wet - 0.1f * uv.y - 0.12f * runs);
+            const float thickness = Clamp01(0.94f + 0.08f * wet - 0.06f * uv.y - 0.1f * runs);
             const Color tint = Lerp(Lerp(dry, Palette::Mud, wet), Palette::Brown, runs * 0.35f);
             pixels.At(x, y) = Pixel::From(tint.WithAlpha(thickness));
         }

@@ -33,12 +33,13 @@ Model gunModel() {
         .Along(Axis::Forward)
         .At({0, 0.005f, LanceTip})
         .Painted({.Tint = Palette::Gold, .Gloss = 0.8f});
-    // The hose leaves the foot of the grip and falls away out of view.
+    // The hose leaves the foot of the grip and runs back over the hood to the player's hand, out of view.
     const Path hose = Spline({{0, -0.17f, -0.09f},
-                              {0, -0.32f, -0.2f},
-                              {0.05f, -0.7f, -0.55f},
-                              {0.15f, -1.4f, -1.1f},
-                              {0.25f, -2.4f, -1.6f}});
+                              {0, -0.3f, -0.22f},
+                              {0.05f, -0.36f, -0.6f},
+                              {0.12f, -0.32f, -1.3f},
+                              {0.2f, -0.22f, -2.2f},
+                              {0.3f, -0.05f, -3.4f}});
     model.Add(Tube(hose, 0.022f)).Painted({.Tint = Palette::Navy, .Gloss = 0.35f});
     model.Add(Cylinder(0.03f, 0.05f, 0.01f)).Turned({-30, 0, 0}).At({0, -0.175f, -0.095f}).Painted(Palette::Chrome);
     return model;

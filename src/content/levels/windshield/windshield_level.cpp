@@ -45,10 +45,13 @@ const std::array<RigModels, 3> Customers{{
 /// The passenger's half first, so that the driver's face comes clear at the end.
 const std::array<GlassStretch, 2> Stretches{{{0, 0.5f}, {0.5f, 1}}};
 
-/// How far in front of the glass the gun works, and how far a drag reaches across its half of the glass.
+/// How far in front of the glass the gun works.
 constexpr float WorkingDistance = 0.75f;
-constexpr float WorkingDrop = 0.22f;
-constexpr float ReachAcross = 0.55f;
+/// Below the line of sight, so that the gun never hides the patch that it washes.
+constexpr float WorkingDrop = 0.16f;
+/// How far a drag reaches, as shares of the plain reach: across the gun's own stretch, and up and down the glass
+/// without the gun sinking into the hood.
+const Vec3 Reach{0.55f, 0.75f, 1};
 constexpr float WorkingRise = 0.5f;
 /// Where each gun waits, out of view below the screen's edge, in its working plane before the reach is applied.
 constexpr float RestAcross = 2.3f;
@@ -56,10 +59,13 @@ const Vec3 RestFromWork{0, -1.0f, -0.35f};
 
 /// Larger than life, so that it reads at the foot of the screen.
 constexpr float GunScale = 1.35f;
-constexpr float MarkerRadius = 0.05f;
+/// Wider than what one touch of the water visibly wipes, so that no marker outlives the mud over it.
+constexpr float MarkerRadius = 0.085f;
+constexpr float RunningDropLife = 2;
+const Vec3 RunningDropGravity{0, -3, 0};
 const Vec2i CoatCells{16, 8};
 const Vec2i SurfaceCells{4, 3};
-const PaintBrush Water{.Tint = Colors::Clear, .Radius = 0.12f, .Softness = 0.45f, .Strength = 0.55f};
+const PaintBrush Water{.Tint = Colors::Clear, .Radius = 0.1f, .Softness = 0.45f, .Strength = 0.55f};
 
 const Vec2 CameraFollows{0.3f, 0.25f};
 constexpr float CameraPitch = 24;
@@ -67,6 +73,8 @@ constexpr float CameraDistance = 3.7f;
 constexpr float CameraFieldOfView = 46;
 
 const Vec2 DragAreaSize{2600, 2600};
+/// The hint rubs over the mud that the first gun reaches, in screen pixels above the gun.
+const Vec2 HintAboveGun{0, 240};
 constexpr float WetMarkRadius = 0.045f;
 
 struct GlassInPlayFields {
@@ -206,20 +214,23 @@ struct GunSetting {
 
 GunParts addGun(Builder root, const Pane& windshield, int index, const GunSetting& setting) {
     const WorkingPlace place = workingPlace(windshield, Stretches[static_cast<std::size_t>(index)], setting.Eye);
-    const Builder plane = root.Child(fmt::format("GunPlane{}", index))
-                              .At(place.Position)
-                              .Turned(ToEuler(place.Rotation))
-                              .Scaled({ReachAcross, 1, 1});
+    const Builder plane =
+        root.Child(fmt::format("GunPlane{}", index)).At(place.Position).Turned(ToEuler(place.Rotation)).Scaled(Reach);
     const Builder start = plane.Child("Start");
     // On the screen the first gun comes in from the left, and the second from the right.
     const float side = index == 0 ? -1.0f : 1.0f;
     const Builder nozzle = plane.Child(fmt::format("Gun{}", index))
                                .At(RestFromWork + Vec3(side * RestAcross, 0, 0))
-                               .Scaled({1 / ReachAcross, 1, 1})
+                               .Scaled(1.0f / Reach)
                                .Inactive();
     SprayGun(nozzle.Child("Model").Scaled(GunScale));
     const Builder jet = nozzle.Child("Jet").At(Vec3(0, 0.005f, LanceTip) * GunScale);
     const Effects::Effect water = Effects::WaterJet(jet, {.Scale = 0.6f});
+    // The drops live on after they splash off the glass, and run down onto the hood.
+    for (ParticleStyle& style : water->_styles) {
+        style.Life = {style.Life.Min * RunningDropLife, style.Life.Max * RunningDropLife};
+        style.Gravity = RunningDropGravity;
+    }
     jet.Add<HoseParticleCollider>({._windowPainter = setting.Painter});
     jet.Add<ShowerRaycaster>({._windowPainter = setting.Painter, ._subemitterParent = root});
     const Ref<ShowerMover> mover = nozzle.Add<ShowerMover>({
@@ -286,7 +297,7 @@ void describe(Builder root) {
         controller->_phaseList.push_back(phase);
         starts.push_back(gun.Start);
     }
-    controller->_tutorialController = RubHint(root, "HINT_WINDSHIELD", starts.front(), {170, 0});
+    controller->_tutorialController = RubHint(root, "HINT_WINDSHIELD", Spot(starts.front(), HintAboveGun), {170, 0});
 }
 
 } // namespace
