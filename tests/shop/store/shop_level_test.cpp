@@ -85,6 +85,8 @@ TEST_F(ShopLevelTest, EachArticleIsReadOnceAndTheLastShowsThePrice) {
     DragOver(first->BarCode()->Object()->Position());
     EXPECT_TRUE(Game->WaitUntil([&] { return !first->_model->IsActive(); }, 4));
     EXPECT_FALSE(first->BarCode()->CanScan()) << "a barcode that has been read is read no more";
+    EXPECT_TRUE(first->BarCode()->_scanLine->IsEnabled());
+    EXPECT_FALSE(first->BarCode()->_hit->IsEnabled()) << "the flash is over";
 
     // The first article's barcode is laid right under the scanner as the next article comes: it must not count.
     Wait(0.2f);

@@ -187,6 +187,9 @@ CoffeeGames AddCoffeeCorner(Builder root, const StoreSet& shop) {
     const Builder machine = corner.Child("Machine");
     machine.Shows(CachedMesh("Store/CoffeeMachine", [] { return Shop::CoffeeMachine().Build(1.2f); }));
     const SizeTicket ticket = addSizeTicket(machine);
+    // The machine's screen shows that it is ready to pour.
+    const UiBuilder screen = WorldCanvas(machine.Child("Screen").At(Shop::CoffeeScreen), {560, 200}, 0.14f);
+    screen.Child("Cup").Place({0, 0}, {180, 180}).ShowsIcon(drawing("cappuccino"));
     const Cup cup = addCup(corner);
     const Tablet tablet = addTablet(shop.Room);
     const Ref<CustomerMessage> bubble = MessageBubble(Builder(shop.Customer->Object()), 0.42f);
@@ -207,7 +210,7 @@ CoffeeGames AddCoffeeCorner(Builder root, const StoreSet& shop) {
             .Add<StoreInner::DrinkGame>({
                 ._actor = shop.Customer,
                 ._display = shop.Display,
-                ._tutorial = HoldHint(root, "HINT_POUR", cup.Root),
+                ._tutorial = HoldHint(root, "HINT_POUR", cup.Root, CaptionPlace::Bottom),
                 ._emotion = shop.Emote,
                 ._changeDirection = OverlayCanvas(root.Child("PourDirection"), CanvasOrder::Level).Get<Canvas>(),
                 ._coffUp = cup.Level,

@@ -24,6 +24,8 @@ Model ShopBasket();
 /// A coffee machine, 0.5 wide and 0.62 tall, its spout at `CoffeeSpout` over a drip tray.
 Model CoffeeMachine();
 inline const Vec3 CoffeeSpout{0, 0.38f, -0.14f};
+/// The middle of the machine's little screen, on its front.
+inline const Vec3 CoffeeScreen{-0.1f, 0.54f, -0.206f};
 inline constexpr float DripTrayHeight = 0.07f;
 
 /// A paper cup without its coffee, open at the top: `CupHeight` tall.
