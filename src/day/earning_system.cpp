@@ -64,7 +64,9 @@ int EarningSystem::Calc100xRevenuePerSec() {
     const PlayerData& player = PlayerData::Data();
     const int base = getMasterData(UpgradeType::Equipment, player.UpgradeEquipmentLevel).revenueX100 +
                      getMasterData(UpgradeType::Staff, player.UpgradeStaffLevel).revenueX100;
-    const int attracted = base + base * (player.UpgradeAttractingLevel - 1) / AttractingLevelsToDouble;
+    // A level beyond the table comes only from a damaged save; it counts as the top one, and cannot overflow.
+    const int attractingLevel = std::clamp(player.UpgradeAttractingLevel, 1, CalcMaxLevel(UpgradeType::Attracting));
+    const int attracted = base + base * (attractingLevel - 1) / AttractingLevelsToDouble;
     return attracted + attracted * EliteStaffBonusPercent / 100;
 }
 

@@ -60,6 +60,13 @@ TEST_F(EarningSystemTest, IdleIncomeCarriesHundredthsAndDropsTheSecondsOfALongFr
     }
 }
 
+TEST_F(EarningSystemTest, ALevelBeyondTheTableEarnsAsTheTopOne) {
+    SetLevels(9, 11, 11);
+    const int top = EarningSystem::Calc100xRevenuePerSec();
+    SetLevels(9, 11, std::numeric_limits<int>::max());
+    EXPECT_EQ(EarningSystem::Calc100xRevenuePerSec(), top);
+}
+
 TEST_F(EarningSystemTest, TheBalanceDoesNotOverflow) {
     SetLevels(9, 11, 11);
     PlayerData::Data().CoinCount = std::numeric_limits<int>::max() - 1;
