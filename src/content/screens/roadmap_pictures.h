@@ -10,8 +10,8 @@ inline constexpr std::array<JobIcon, UIRoadmap::Count> RoadmapPictures{
     JobIcon::Gauge,   JobIcon::Nozzle, JobIcon::Till,    JobIcon::Windshield, JobIcon::Barcode,    JobIcon::CarWash,
     JobIcon::Wheel,   JobIcon::Card,   JobIcon::Parking, JobIcon::Robber,     JobIcon::Shelf,      JobIcon::Tanker,
     JobIcon::Vacuum,  JobIcon::Coffee, JobIcon::Battery, JobIcon::FuelCan,    JobIcon::Windshield, JobIcon::Cart,
-    JobIcon::Spanner, JobIcon::Siren,  JobIcon::CarWash, JobIcon::Till,       JobIcon::Parking,    JobIcon::Wheel,
-    JobIcon::Barcode, JobIcon::Sponge, JobIcon::Tanker,  JobIcon::Shelf,      JobIcon::Battery,    JobIcon::Robber,
+    JobIcon::Spanner, JobIcon::Siren,  JobIcon::Soap,    JobIcon::Till,       JobIcon::Parking,    JobIcon::Wheel,
+    JobIcon::Barcode, JobIcon::Sponge, JobIcon::Tanker,  JobIcon::Shelf,      JobIcon::Windshield, JobIcon::Wheel,
 };
 
 } // namespace Pellbrook::Content
