@@ -110,6 +110,13 @@ void AddChangeLevels() {
     addLevel("Change", {});
     addLevel("ChangeTaxi", {CarSkinId::TaxiYellow, CustomerSkinId::Male02});
     addLevel("ChangeRider", {CarSkinId::MotorcycleCruiser, CustomerSkinId::Female07});
+    // The customers whom the workshop and the wash have just served, come to pay.
+    addLevel("ChangeSedanOrange", {CarSkinId::SedanOrange, CustomerSkinId::Female04});
+    addLevel("ChangeSedanBlack", {CarSkinId::SedanBlack, CustomerSkinId::Female04});
+    addLevel("ChangeSedanBlue", {CarSkinId::SedanBlue, CustomerSkinId::Female06});
+    addLevel("ChangeMediumRed", {CarSkinId::MediumRed, CustomerSkinId::Female10});
+    addLevel("ChangeRepairCar", {CarSkinId::RepairCar, CustomerSkinId::Male08});
+    addLevel("ChangePolice", {CarSkinId::PoliceWhite, CustomerSkinId::Male12});
 }
 
 } // namespace Pellbrook::Content
