@@ -42,6 +42,12 @@ WallTime now() {
     return Application::Current().GetHost().WallClock();
 }
 
+/// An ad unit id is one of the publisher's settings, which stay out of the log: the warning says only whether there was
+/// one.
+std::string_view withheld(const std::string& adUnitId) {
+    return adUnitId.empty() ? "" : "(withheld)";
+}
+
 void reportRevenue(const Sdk::AdInfo& ad) {
     Sdk::Providers::Current().Attribution->TrackAdRevenue({
         .Source = Sdk::AdRevenue::MediationSource,
@@ -90,7 +96,7 @@ void AdManager::ShowReward(std::function<void(bool)> onClose, const std::string&
         show->Close(show->IsRewarded);
     };
     request.OnAdDisplayFailed = [show](const std::string& adUnitId, const std::string& error) {
-        Log::Warning("Failed To Display Rewarded Ad :: Error = {} :: Ad Unit ID = {}", error, adUnitId);
+        Log::Warning("Failed To Display Rewarded Ad :: Error = {} :: Ad Unit ID = {}", error, withheld(adUnitId));
         show->Close(false);
     };
     AdService::ShowReward(logName, std::move(request));
@@ -110,6 +116,26 @@ void AdManager::ShowInterstitial(const std::function<void()>& onClose) const {
 
 void AdManager::HideBanner() const {
     AdService::HideBanner();
+}
+
+float AdManager::InterstitialStartTimer() {
+    return AdService::InterstitialStartTimer();
+}
+
+float AdManager::InterstitialTimer() {
+    return AdService::InterstitialTimer();
+}
+
+float AdManager::RVInterstitialTimer() {
+    return AdService::RVInterstitialTimer();
+}
+
+int AdManager::InterstitialStartLevel() {
+    return AdService::InterstitialStartLevel();
+}
+
+bool AdManager::InterstitialIsReady() {
+    return AdService::InterstitialReady();
 }
 
 void AdManager::TrackAdRevenuePaid() {

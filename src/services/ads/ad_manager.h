@@ -40,6 +40,13 @@ public:
     /// From the first call on, reports the revenue of every ad to the attribution SDK.
     void TrackAdRevenuePaid();
 
+    // The mediation settings' pacing of interstitials, which nothing here goes by since none is ever shown.
+    static float InterstitialStartTimer();
+    static float InterstitialTimer();
+    static float RVInterstitialTimer();
+    static int InterstitialStartLevel();
+    static bool InterstitialIsReady();
+
 private:
     Pacing _pacing;
     bool _isTrackingRevenue = false;

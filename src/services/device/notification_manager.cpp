@@ -40,6 +40,10 @@ void NotificationManager::Initialize() {
     manager.onPauseChanged(Application::Current().IsPaused());
 }
 
+void NotificationManager::Set(const std::string& title, const std::string& message, int elapsedTime) {
+    LocalNotificationManager::Set(title, message, elapsedTime);
+}
+
 void NotificationManager::onPauseChanged(bool isPaused) const {
     LocalNotificationManager::RemoveAll();
     if (!isPaused) {
@@ -48,9 +52,8 @@ void NotificationManager::onPauseChanged(bool isPaused) const {
     for (int day = 1; day <= ReminderDays; ++day) {
         const auto seconds = std::chrono::floor<std::chrono::seconds>(_referenceTime + std::chrono::days(day) - now());
         if (seconds.count() >= 0 && std::in_range<int>(seconds.count())) {
-            LocalNotificationManager::Set(TitlePrefix + Localize("NOTIFICATION_TITLE"),
-                                          Localize("NOTIFICATION_MESSAGE") + MessageSuffix,
-                                          static_cast<int>(seconds.count()));
+            Set(TitlePrefix + Localize("NOTIFICATION_TITLE"), Localize("NOTIFICATION_MESSAGE") + MessageSuffix,
+                static_cast<int>(seconds.count()));
         }
     }
 }

@@ -13,6 +13,9 @@ public:
     /// Only the first call of a run counts.
     static void Initialize();
 
+    /// Schedules one notification `elapsedTime` seconds from now.
+    static void Set(const std::string& title, const std::string& message, int elapsedTime);
+
 private:
     void onPauseChanged(bool isPaused) const;
 

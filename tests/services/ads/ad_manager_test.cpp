@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "sdk/local/local_ad_mediation.h"
 #include "sdk/providers.h"
+#include "services/ads/ad_service.h"
 #include "services/ads/consent.h"
 #include "services/ads/vexley_mediation_sdk.h"
 #include "support/services_test.h"
@@ -89,7 +90,10 @@ TEST_F(Ads, AFailedDisplayEarnsNothingAndAnotherAdIsLoaded) {
     const Task<bool> earned = Manager().ShowRewardAsync("freward");
     RunSeconds(0.5f);
     EXPECT_FALSE(earned.Result());
-    EXPECT_THAT(Logged.TakeWarnings(), ElementsAre(StartsWith("Failed To Display Rewarded Ad :: Error = ")));
+    const std::string adUnitId = AdService::Sdk()->Settings().rewardedAdUnitIdAndroid;
+    ASSERT_FALSE(adUnitId.empty());
+    EXPECT_THAT(Logged.TakeWarnings(), ElementsAre(AllOf(StartsWith("Failed To Display Rewarded Ad :: Error = "),
+                                                         EndsWith(":: Ad Unit ID = (withheld)"))));
     EXPECT_THAT(TakeEvents(), IsEmpty());
     EXPECT_FALSE(Manager().GetPacing().LastRewardedAdClosedAt);
     EXPECT_TRUE(Manager().IsRewardReady());
