@@ -43,8 +43,24 @@ void DecoAnimal::OnUpdate() {
     _stateMachine->Update(Time::Delta());
 }
 
+std::optional<Vec3> DecoAnimal::currentWayPoint() {
+    std::vector<ObjectRef> wayPoints;
+    std::ranges::copy_if(_wayPoints, std::back_inserter(wayPoints),
+                         [](const ObjectRef& point) { return static_cast<bool>(point); });
+    if (wayPoints.empty()) {
+        return std::nullopt;
+    }
+    // Empty entries do not count, so the round may be shorter than the list.
+    _wayPointIndex %= wayPoints.size();
+    return wayPoints[_wayPointIndex]->Position();
+}
+
 Task<> DecoAnimal::rotateAsync(CancellationToken ct) {
-    const Vec3 target = _wayPoints.at(_wayPointIndex)->Position();
+    const std::optional<Vec3> wayPoint = currentWayPoint();
+    if (!wayPoint) {
+        co_return;
+    }
+    const Vec3 target = *wayPoint;
     _animator->SetTrigger("Stay");
     co_await Delay(Random().Range(ShortestPause, LongestPause), ct);
     if (_pattern == Pattern::Move) {
@@ -55,12 +71,12 @@ Task<> DecoAnimal::rotateAsync(CancellationToken ct) {
 }
 
 Task<> DecoAnimal::moveAsync(CancellationToken ct) {
-    const Vec3 target = _wayPoints.at(_wayPointIndex)->Position();
+    const Vec3 target = currentWayPoint().value_or(_body->Position());
     const float seconds = glm::distance(_body->Position(), target) / Random().Range(SlowestSpeed, FastestSpeed);
     _animator->SetTrigger("Run");
     Tween::Move(_body, target, seconds).Eased(Ease::Linear);
     co_await Delay(seconds, ct);
-    _wayPointIndex = (_wayPointIndex + 1) % _wayPoints.size();
+    ++_wayPointIndex;
     _stateMachine->ChangeState(State::Rotate);
 }
 

@@ -34,6 +34,8 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
+    /// The waypoint that the animal heads for, none when the list has no waypoint set.
+    std::optional<Vec3> currentWayPoint();
     Task<> rotateAsync(CancellationToken ct);
     Task<> moveAsync(CancellationToken ct);
 

@@ -58,7 +58,7 @@ private:
 
     static Ref<StaffController> addStaff(Builder root, std::string name, StaffAnimation animation) {
         const Builder figure = root.Child(std::move(name));
-        const auto data = std::make_shared<StaffData>(std::vector{clip("Waving"), clip("Cheer")});
+        const auto data = std::make_shared<StaffData>(std::vector<ClipPtr>{nullptr, clip("Waving"), clip("Cheer")});
         return figure.Add<StaffController>({animation, figure.Add<ClipPlayer>(), data});
     }
 
@@ -91,7 +91,7 @@ TEST_F(DecorationSystemTest, RefreshShowsThePlayersLevelsAndCountsEmptyEntries) 
     System->Refresh();
     EXPECT_THAT(Shown(), ElementsAre("Store", "Cafe", "Elite1", "Elite2", "Car", "Mascot"));
     EXPECT_EQ(ClipOf("Elite1"), "Cheer");
-    EXPECT_EQ(ClipOf("Elite2"), "Waving") << "no clip has its animation's name";
+    EXPECT_EQ(ClipOf("Elite2"), "Waving") << "no clip has its animation's name, and the empty entry is passed over";
 }
 
 TEST_F(DecorationSystemTest, ALevelSwitchesTheFirstPieceOfATypeUntilTheNextRefresh) {

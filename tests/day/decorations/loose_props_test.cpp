@@ -18,13 +18,14 @@ TEST_F(LoosePropsTest, APropSettlesOnlyOnAFloorWithinReach) {
     EXPECT_FLOAT_EQ(far->Position().y, 0.5f);
 }
 
-TEST_F(LoosePropsTest, AnAnimalIsHiddenUntilStartedAndThenWalksItsRound) {
+TEST_F(LoosePropsTest, AnAnimalIsHiddenUntilStartedAndThenWalksItsRoundPastEmptyEntries) {
     const std::vector<Vec3> stops{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
     const ObjectRef animal =
         ObjectTemplate("Animal", [&](Builder root) {
             std::vector<ObjectRef> wayPoints;
             for (const Vec3& stop : stops) {
                 wayPoints.push_back(root.Child("WayPoint").At(stop));
+                wayPoints.push_back(nullptr);
             }
             root.Add<DecoAnimal>({root.Child("Body"), root.Add<Animator>(), AnimalPattern::Move, wayPoints});
         }).Instantiate();
