@@ -49,7 +49,9 @@ TEST_F(ActorsTest, NoCarAndMissingModelsDoNotFail) {
 
 TEST_F(ActorsTest, AWheelRollsForwardWhicheverWayItGoesAndSteersOnlyAhead) {
     const float roll = Degrees(1 / 0.8f);
-    for (const auto& [travel, yaw] : {std::pair{Vec3(0, 0, 1), 0.0f}, {{0, 0, -1}, 0.0f}, {{0.6f, 0, 0.8f}, 36.87f}}) {
+    const std::pair<Vec3, float> cases[] = {
+        {{0, 0, 1}, 0}, {{0, 0, -1}, 0}, {{1, 0, 0}, 0}, {{-1, 0, 0}, 0}, {{0.6f, 0, 0.8f}, 36.87f}};
+    for (const auto& [travel, yaw] : cases) {
         const Builder wheel = Builder(SceneObject::Create("Wheel")).Scaled(2);
         wheel.Add<TireAutoRotator>({._tire = wheel});
         RunFrames();

@@ -19,6 +19,9 @@ TEST_F(LevelContractTest, ARequestMadeInsideACallbackStaysPending) {
     const Ref<StagedLevel> level = SceneObject::Create("Level")->Add<StagedLevel>();
     level->RequestProceedLevelInternally([level] { level->RequestProceedLevelInternally({}); });
     level->RequestFailLevelInternally([level] { level->RequestFailLevelInternally([] {}); });
+    const auto plain = level->GetProceedLevelInternallyTransitionData();
+    EXPECT_TRUE(plain->TransitionType == Day::TransitionType::Immediately && plain->Duration == 0 &&
+                !plain->NextCamera && plain->IsWithAds && !plain->IsDisableSkyAndFog);
     for (const bool isStillPending : {true, false}) {
         level->OnCompleteProceedLevelInternally();
         level->OnCompleteFailLevelInternally();
