@@ -18,6 +18,8 @@ struct ScreensTour : GameTest {
     static constexpr Vec2 AboutWindowPoint{270, 480};
     /// More than the idle income of a few seconds, which the next save takes along.
     static constexpr int IdleSlack = 100;
+    /// The day of the game's list that brings a VIP.
+    static constexpr int VipDay = 5;
 
     static Levels UpgradeLevels() {
         const PlayerData& player = PlayerData::Data();
@@ -69,12 +71,12 @@ TEST_F(ScreensTour, EveryScreenAnswersTouchAloneAndTheProgressOutlastsARestart) 
     ASSERT_TRUE(Game->TapButton("Start"));
 
     // Day 5 brings the VIP: turned away, and after a restart on the same day, served.
-    ASSERT_TRUE(Game->PlayDays(5 - Spectator::Day()));
+    ASSERT_TRUE(Game->PlayDays(VipDay - Spectator::Day()));
     ASSERT_TRUE(Game->TapButton("VipNoThanks"));
     ASSERT_TRUE(Game->PlayUntilState("Home"));
     const int beforeVip = PlayerData::Data().CoinCount;
     Game->Restart();
-    EXPECT_EQ(PlayerData::Data().CurrentDay, 5);
+    EXPECT_EQ(PlayerData::Data().CurrentDay, VipDay);
     ASSERT_TRUE(Game->TapButton("VipAccept"));
     ASSERT_TRUE(WatchAd());
     ASSERT_TRUE(Game->WaitUntil([&] { return PlayerData::Data().CoinCount >= beforeVip + 1000; }));
