@@ -191,5 +191,25 @@ TEST_F(DayControllerTest, PlaysOnAfterAMonkeyOnAnyScreen) {
     }
 }
 
+TEST_F(DayControllerTest, PlaysOnAfterAMonkeyOnTheFailedScreenAndOnTheSettings) {
+    // The monkey may start the day at home, so the next one is won by the autoplayer as well.
+    StartDays({DayOf({}, "Puppet"), DayOf(), DayOf()});
+    const Ref<PuppetLevel> failed = NextPuppet();
+    failed->IsLost = true;
+    ASSERT_TRUE(WaitForButton("Retry"));
+    Game->Monkey(20);
+    if (std::ranges::count(ButtonNames(), "Retry") > 0) {
+        Game->TapButton("Retry");
+    }
+    NextPuppet(failed)->IsWon = true;
+    ASSERT_TRUE(Game->PlayDays(1));
+
+    ASSERT_TRUE(Game->PlayUntilState("Home"));
+    ASSERT_TRUE(Game->TapButton("Settings"));
+    ASSERT_TRUE(WaitForButton("Close"));
+    Game->Monkey(20);
+    EXPECT_TRUE(Game->PlayDays(1));
+}
+
 } // namespace
 } // namespace Pellbrook::Playtest
