@@ -1,3 +1,5 @@
+#include "core/level/day_data.h"
+#include "core/level/game_data.h"
 #include "core/save/player_data.h"
 #include "day/earning_system.h"
 #include "forecourt/coming/coming_game_controller.h"
@@ -16,10 +18,29 @@ struct ScreensTour : GameTest {
     static constexpr float SettleSeconds = 1.5f;
     /// The middle of the default window, where the about window closes at a tap.
     static constexpr Vec2 AboutWindowPoint{270, 480};
-    /// More than the idle income of a few seconds, which the next save takes along.
-    static constexpr int IdleSlack = 100;
-    /// The day of the game's list that brings a VIP.
-    static constexpr int VipDay = 5;
+    /// The seconds of idle income that the next save takes along, or that a quit loses.
+    static constexpr int IdleSeconds = 5;
+
+    static int IdleSlack() { return Day::EarningSystem::Calc100xRevenuePerSec() * IdleSeconds / 100 + 1; }
+    /// The first day of the game's list whose record passes the test.
+    static int FirstDayWhere(const std::function<bool(const DayData&)>& test) {
+        const GameData list = GameData::ParseGameData(4);
+        for (int day = 1; day <= std::ssize(list.AllDayListData()); ++day) {
+            if (test(*DayData::GetDayData(list.EntryOfDay(day).Name))) {
+                return day;
+            }
+        }
+        ADD_FAILURE() << "no day of the list is like that";
+        return 1;
+    }
+
+    static int FirstVipDay() {
+        return FirstDayWhere([](const DayData& day) { return day.VipData != nullptr; });
+    }
+
+    static int FirstDayOffering(FReward::FRewardType reward) {
+        return FirstDayWhere([reward](const DayData& day) { return day.FRewardType == reward; });
+    }
 
     static Levels UpgradeLevels() {
         const PlayerData& player = PlayerData::Data();
@@ -70,13 +91,27 @@ TEST_F(ScreensTour, EveryScreenAnswersTouchAloneAndTheProgressOutlastsARestart) 
     ASSERT_TRUE(Game->TapButton("Close"));
     ASSERT_TRUE(Game->TapButton("Start"));
 
-    // Day 5 brings the VIP: turned away, and after a restart on the same day, served.
-    ASSERT_TRUE(Game->PlayDays(VipDay - Spectator::Day()));
+    // The evening before the shop's first day, its free reward is unlocked with an ad.
+    const int shopDay = FirstDayOffering(FReward::FRewardType::ConvenienceStore);
+    ASSERT_TRUE(Game->PlayDays(shopDay - 1 - Spectator::Day()));
+    ASSERT_TRUE(Game->PlayUntilState("DayCompleted"));
+    ASSERT_TRUE(Game->TapButton("ResultClaim"));
+    ASSERT_TRUE(Game->TapButton("RoadmapNext"));
+    ASSERT_TRUE(Game->TapButton("Unlock"));
+    ASSERT_TRUE(WatchAd());
+    ASSERT_TRUE(Game->WaitUntil([] {
+        return std::ranges::find(PlayerData::Data().UnlockedFRewards, FReward::FRewardType::ConvenienceStore) !=
+               PlayerData::Data().UnlockedFRewards.end();
+    }));
+
+    // The first VIP is turned away, and after a restart on the same day, served.
+    const int vipDay = FirstVipDay();
+    ASSERT_TRUE(Game->PlayDays(vipDay - Spectator::Day()));
     ASSERT_TRUE(Game->TapButton("VipNoThanks"));
     ASSERT_TRUE(Game->PlayUntilState("Home"));
     const int beforeVip = PlayerData::Data().CoinCount;
     Game->Restart();
-    EXPECT_EQ(PlayerData::Data().CurrentDay, VipDay);
+    EXPECT_EQ(PlayerData::Data().CurrentDay, vipDay);
     ASSERT_TRUE(Game->TapButton("VipAccept"));
     ASSERT_TRUE(WatchAd());
     ASSERT_TRUE(Game->WaitUntil([&] { return PlayerData::Data().CoinCount >= beforeVip + 1000; }));
@@ -92,7 +127,7 @@ TEST_F(ScreensTour, EveryScreenAnswersTouchAloneAndTheProgressOutlastsARestart) 
     ASSERT_TRUE(Game->TapButton("Attracting"));
     ++levels[2];
     EXPECT_EQ(UpgradeLevels(), levels);
-    EXPECT_LE(PlayerData::Data().CoinCount, beforeUpgrade - cost + IdleSlack);
+    EXPECT_LE(PlayerData::Data().CoinCount, beforeUpgrade - cost + IdleSlack());
     Game->Wait(SettleSeconds);
     ASSERT_TRUE(Game->TapButton("Back"));
 
@@ -100,7 +135,7 @@ TEST_F(ScreensTour, EveryScreenAnswersTouchAloneAndTheProgressOutlastsARestart) 
     Game->Restart();
     EXPECT_EQ(PlayerData::Data().CurrentDay, kept.CurrentDay);
     EXPECT_EQ(UpgradeLevels(), levels);
-    EXPECT_GE(PlayerData::Data().CoinCount, kept.CoinCount - IdleSlack) << "only idle income may be lost";
+    EXPECT_GE(PlayerData::Data().CoinCount, kept.CoinCount - IdleSlack()) << "only idle income may be lost";
 }
 
 } // namespace
