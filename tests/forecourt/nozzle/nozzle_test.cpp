@@ -109,5 +109,20 @@ TEST_F(NozzleTest, AReleaseOnTheFillerInsertsTheNozzle) {
     EXPECT_TRUE(Game->WaitUntil([&] { return Level->IsLevelCompleted(); }, 3));
 }
 
+TEST_F(NozzleTest, AReleaseWithTheMarkHiddenNeverBumps) {
+    WaitForPlay();
+    Game->Down(Anywhere());
+    for (const Vec2& away : {Vec2(0, -400), Vec2(0, 400), Vec2(-400, 0), Vec2(400, 0)}) {
+        if (Play()->TargetIconTransform()->IsActive()) {
+            Game->Move(Anywhere() + away);
+        }
+    }
+    ASSERT_FALSE(Play()->TargetIconTransform()->IsActive()) << "no drag turns the nozzle off the vehicle";
+    Game->Up();
+    EXPECT_FALSE(Play()->IsOnAnimation);
+    EXPECT_TRUE(Mover()->Listener);
+    EXPECT_FALSE(Level->IsLevelCompleted());
+}
+
 } // namespace
 } // namespace Pellbrook::Playtest
