@@ -93,7 +93,8 @@ void RefuelingMeter::advance(Filling& filling) {
 
 void RefuelingMeter::SetGaugeAmount(float fill) {
     _gauge->SetFillAmount(fill);
-    _arrow->Object()->SetLocalEuler({0, 0, Lerp(ArrowDegreeMin, ArrowDegreeMax, fill)});
+    // The needle stops at the ends of the half circle, whatever it is given.
+    _arrow->Object()->SetLocalEuler({0, 0, Lerp(ArrowDegreeMin, ArrowDegreeMax, std::clamp(fill, 0.0f, 1.0f))});
     if (isGreat(fill)) {
         OnGaugeGreat.Emit();
     }

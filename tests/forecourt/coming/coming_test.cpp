@@ -1,4 +1,7 @@
+#include "content/actors/customer_rig.h"
+#include "core/actors/emotion.h"
 #include "core/level/global_object_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "forecourt/coming/coming_game_controller.h"
 #include "forecourt/coming/gas_selector.h"
 #include "support/game_test.h"
@@ -43,6 +46,18 @@ TEST_F(ComingTest, AWrongGradeFailsForGoodAndTheRetryCanBeWon) {
     EXPECT_FALSE(HandedOnTable());
     EXPECT_TRUE(Game->PlayLevel());
     EXPECT_NE(Game->Watch().Level(), Level);
+}
+
+TEST_F(ComingTest, AHandedOnRiderGetsTheEmoteClearOfHisHead) {
+    const ObjectTemplate rig("Rider", [](Builder root) { Content::CustomerRig(root, {CarSkinId::MotorcycleCruiser}); });
+    Level = StartLevel<ComingGameController>("ComingPremium");
+    const ObjectRef rider = rig.Instantiate();
+    GlobalObjectManager::Instance().RegisterTransform(GlobalObjectName::CustomerCar, rider);
+    Game->Wait(0.2f);
+    Game->Tap(ButtonPoint(No91));
+    EXPECT_EQ(Level->_emotion->Contents()->AnchoredPosition(), Vec2(300, 450));
+    EXPECT_TRUE(Game->WaitUntil([&] { return Level->IsLevelCompleted(); }, 2));
+    EXPECT_EQ(GlobalObjectManager::Instance().GetTransform(GlobalObjectName::CustomerCar), rider);
 }
 
 } // namespace
