@@ -96,6 +96,10 @@ TEST_F(ParkTest, ATouchOffTheDrawingGroundPicksNoCarAndAddsNothing) {
     Game->Move(sky - Vec2(40, 0));
     EXPECT_GT(glm::distance(CarAt(0), Car(0)->StartPos()), 2) << "a pick would have put the car back";
     EXPECT_EQ(Car(0)->MovePath().size(), points);
+    const Vec3 onward = halfway + glm::normalize(Car(0)->ParkPos() - halfway);
+    Game->Move(ScreenPointOf(onward));
+    Game->Move(ScreenPointOf(onward + Vec3(0.5f, 0, 0)));
+    EXPECT_EQ(Car(0)->MovePath().size(), points) << "a touch begun off the ground drew on the last car's route";
     Game->Up();
 }
 
