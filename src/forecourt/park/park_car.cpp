@@ -70,6 +70,7 @@ void ParkCar::OnFingerDown() {
         Clear();
         _movePath.push_back(lifted(_startPos));
         _movePath.push_back(WorldFingerPos);
+        _isRouteStale = true;
         Haptics::Play(HapticPattern::Selection);
     }
 }
@@ -97,6 +98,7 @@ void ParkCar::extendRoute() {
     }
     Haptics::Play(HapticPattern::Selection);
     _movePath.push_back(WorldFingerPos);
+    _isRouteStale = true;
     if (glm::distance(WorldFingerPos, _parkPos) < SnapReach) {
         _movePath.push_back(lifted(_parkPos));
         _parkF = true;
@@ -104,11 +106,11 @@ void ParkCar::extendRoute() {
 }
 
 void ParkCar::redrawRoute() {
-    // Points are only ever appended or all cleared, so the count tells whether the band must be rebuilt.
-    if (_movePath.size() == _drawnPoints) {
+    // A route cleared and begun again in one frame may have as many points as before, so the count cannot tell.
+    if (!_isRouteStale) {
         return;
     }
-    _drawnPoints = _movePath.size();
+    _isRouteStale = false;
     std::vector<PolylinePoint> points;
     points.reserve(_movePath.size());
     for (const Vec3& point : _movePath) {
@@ -165,6 +167,7 @@ void ParkCar::Crash() {
 
 void ParkCar::Clear() {
     _movePath.clear();
+    _isRouteStale = true;
     _parkF = false;
 }
 

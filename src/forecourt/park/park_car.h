@@ -94,7 +94,8 @@ private:
     Ref<ParticleSystem> _parkPS;
     std::optional<Tween> _parkEfxTweener;
     std::vector<Vec3> _movePath;
-    std::size_t _drawnPoints = 0;
+    /// The drawn band no longer shows `_movePath`.
+    bool _isRouteStale = false;
     bool _parkF = false;
     bool _crashF = false;
     float _crashAutoRestore = -100;

@@ -103,14 +103,20 @@ void ParkGameController::gameingUpdate(float dt) {
     if (_endF) {
         return;
     }
-    // Off the ground the finger points at nothing: such a frame neither picks a car nor adds to a route.
+    // Off the ground the finger points at nothing: such a frame neither picks a car nor adds to a route, and a touch
+    // that begins there draws for no car, not even for the one that the last touch picked.
     const std::optional<Vec3> finger = fingerOnGround();
-    if (Pointer::WentDown() && finger) {
-        const Ref<ParkCar> pick = nearestCar(*finger);
-        pick->WorldFingerPos = *finger;
-        pick->OnFingerDown();
-        _controlCar = pick;
-        _reTryButton->Object()->SetActive(true);
+    if (Pointer::WentDown()) {
+        if (finger) {
+            const Ref<ParkCar> pick = nearestCar(*finger);
+            pick->WorldFingerPos = *finger;
+            pick->OnFingerDown();
+            _controlCar = pick;
+            _reTryButton->Object()->SetActive(true);
+        } else if (_controlCar) {
+            _controlCar->FingerDown = false;
+            _controlCar = nullptr;
+        }
     }
     if (_controlCar) {
         _controlCar->FingerDown = Pointer::IsHeld() && finger.has_value();

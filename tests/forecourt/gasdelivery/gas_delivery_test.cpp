@@ -1,3 +1,4 @@
+#include "content/levels/delivery/course_kit.h"
 #include "core/level/level_catalogue.h"
 #include "engine/animation/clip_player.h"
 #include "engine/camera/camera_brain.h"
@@ -188,6 +189,42 @@ TEST_F(GasDeliveryTest, ATankerThatArrivesBackwardsParksBackwards) {
         const bool isBackwards = std::abs(bodyYaw) > 90;
         EXPECT_NEAR(Body()->Object()->Euler().y, isBackwards ? 180 : 0, 0.1f) << bodyYaw;
         EXPECT_LT(DistanceFrom(GoalPosition()), 0.01f) << bodyYaw;
+    }
+}
+
+TEST_F(GasDeliveryTest, AtFullLockEitherWayAndInEitherGearItStaysUprightInsideTheCourse) {
+    const std::pair<const char*, StageType> courses[] = {{"GasDeliveryMainStreet", StageType::Stage1},
+                                                         {"GasDeliveryDepotYard", StageType::Stage2},
+                                                         {"GasDeliveryParkLane", StageType::Stage3}};
+    for (const auto& [record, stage] : courses) {
+        const Content::CourseLayout& course = Content::CourseOf(stage);
+        Rect walls{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Content::CourseLayout::Boundary& wall : course.Boundaries) {
+            walls = {glm::min(walls.Min, wall.Area.Min), glm::max(walls.Max, wall.Area.Max)};
+        }
+        for (const float turn : {Steering::OneFrameAngle, -Steering::OneFrameAngle}) {
+            for (const bool isBack : {false, true}) {
+                Begin(record);
+                if (isBack) {
+                    Game->Tap(Lever());
+                }
+                Game->Down(WheelTop());
+                for (float angle = 90; std::abs(Wheel()->Angle) < Steering::MaxAngle;) {
+                    angle += turn;
+                    Game->Move(WheelMiddle() + GripRadius * Vec2(std::cos(Radians(angle)), std::sin(Radians(angle))));
+                }
+                float farthest = 0;
+                for (int check = 0; check < 24; ++check) {
+                    Game->Wait(0.5f);
+                    farthest = std::max(farthest, DistanceFrom(Start()));
+                    const Vec3 place = Body()->Object()->Position() - course.Origin;
+                    ASSERT_GT(Body()->Object()->Up().y, 0.8f) << record << " " << turn << " " << isBack;
+                    ASSERT_TRUE(walls.Contains({place.x, place.z})) << record << " " << turn << " " << isBack;
+                }
+                EXPECT_GT(farthest, 4) << record << " " << turn << " " << isBack << ": it never got going";
+                Game->Up();
+            }
+        }
     }
 }
 
