@@ -97,7 +97,7 @@ Ref<DeepCleanGame> addWheel(Builder car, const CarRecipe& recipe, Ref<Emotion> e
     counted.push_back(marker(markers, seenOnPlaneZ(eye, hub, toolZ), WheelMarkerReach));
 
     const Builder trail = root.Child("Trail");
-    const Builder tool = root.Child("Cloth").At({hub.x + 0.2f, hub.y - 0.16f, toolZ}).Shows(Cloth());
+    const Builder tool = root.Child("Cloth").At({hub.x + 0.12f, hub.y - 0.19f, toolZ}).Shows(Cloth());
     tool.With<SphereCollider>({._radius = WheelToolReach, ._isTrigger = true});
     const Builder win = root.Child("Win").At(hub).Inactive();
     Effects::Sparkle(win, {.Scale = 0.35f, .Starts = Effects::Start::WhenShown});

@@ -145,6 +145,15 @@ MeshPtr BoosterPack() {
     });
 }
 
+MeshPtr WingMat() {
+    return CachedMesh("Repair/WingMat", [] {
+        Model model;
+        model.Add(RoundedBox({0.36f, 0.02f, 0.5f}, 0.008f, 0.06f)).Painted(Finishes::Upholstery(Palette::Navy));
+        model.Add(Box({0.3f, 0.022f, 0.02f})).At({0, 0, -0.2f}).Painted(Finishes::Upholstery(Palette::Yellow));
+        return model.Build(1);
+    });
+}
+
 MeshPtr IgnitionPanel() {
     return CachedMesh("Repair/IgnitionPanel", [] {
         Model model;

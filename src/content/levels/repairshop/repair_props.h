@@ -32,6 +32,9 @@ MeshPtr BoosterPack();
 inline const Vec3 BoosterRedTerminal{0.09f, 0.3f, 0.06f};
 inline const Vec3 BoosterBlueTerminal{-0.09f, 0.3f, 0.06f};
 
+/// The cover that keeps the paint of a wing safe under tools, lying on y = 0.
+MeshPtr WingMat();
+
 /// The ignition panel, in its XY plane and facing -Z: the dial above, the key's slot below.
 inline constexpr float DialRadius = 0.1f;
 inline const Vec3 DialCenter{0, 0.08f, -0.012f};

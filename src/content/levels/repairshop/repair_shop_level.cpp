@@ -1,7 +1,10 @@
+#include "content/clips/gestures.h"
 #include "content/effects/effects.h"
 #include "content/levels/level_kit.h"
 #include "content/levels/repairshop/jump_lead.h"
 #include "content/levels/repairshop/repair_props.h"
+#include "content/models/people/cast.h"
+#include "content/models/people/people.h"
 #include "content/models/vehicles/car.h"
 #include "content/models/vehicles/car_look.h"
 #include "content/models/vehicles/interior.h"
@@ -41,15 +44,17 @@ constexpr float SparkScale = 0.25f;
 constexpr float ClampOpenDegrees = 22;
 constexpr float ClampClipSeconds = 0.12f;
 const Vec3 JawHinge{0, 0.013f, 0.075f};
-/// Clamps face the battery from the front, with their cables to the booster pack.
-constexpr float ClampYaw = 180;
+/// Clamps lie with their jaws to the rear, and their cables run forwards to the booster pack.
+constexpr float ClampYaw = 0;
+/// The radiator's top, over the engine bay's floor.
+constexpr float RadiatorTop = 0.21f;
 const Vec3 ClampBox{0.07f, 0.06f, 0.16f};
 constexpr float TargetRadius = 0.035f;
 
 const Vec3 DashboardScale{0.75f};
-const Vec3 DashboardLookAbove{0, 0.1f, 0};
+const Vec3 DashboardLookAbove{0, 0.06f, 0};
 /// Between the front seats, and a little higher than a driver's eyes, so that the whole panel shows.
-const Vec3 EyeFromPanel{-0.03f, 0.3f, -0.5f};
+const Vec3 EyeFromPanel{-0.02f, 0.24f, -0.46f};
 
 ClipPtr jawClip(const std::string& name, float from, float to) {
     ClipBuilder clip(name, ClampClipSeconds);
@@ -127,17 +132,27 @@ Dashboard addDashboard(Builder cabin, const CarRecipe& car, Ref<Camera> camera, 
     return {game, eye, place};
 }
 
+/// The owner waits by the front corner of the car, in the hood shot.
+void addOwner(Builder workshop, const CarRecipe& car, CustomerSkinId who) {
+    const Vec3 place{-car.HalfWidth() + 0.4f, 0, car.Nose() + 1.0f};
+    const Builder figure = workshop.Child("Owner").At(place).Facing(place + Vec3(0.5f, 0, 1));
+    People::AddPerson(figure, People::Cast::Customer(who), People::DetailLevel::CloseUp,
+                      Clips::Perform(Clips::Gesture::Idle));
+    People::AddFootShadow(figure);
+}
+
 struct Repairs {
     Ref<HoodGame> Hood;
     Ref<BatteryGame> Battery;
     Cameras Views;
 };
 
-Repairs describeCar(Builder workshop, CarSkinId skin, bool isBatteryFirst) {
+Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId owner, bool isBatteryFirst) {
     const Vehicles::CarLook look = Vehicles::LookOf(skin);
     const CarRecipe& car = look.Recipe();
     const Bay bay = bayOf(car);
     const Ref<Emotion> emotion = EmoteOverlay(workshop);
+    addOwner(workshop, car, owner);
 
     const Builder carRoot = workshop.Child("Car");
     Vehicles::BuildCar(carRoot.Child("Vehicle"), look, {.Hood = false, .RollingWheels = false});
@@ -147,13 +162,14 @@ Repairs describeCar(Builder workshop, CarSkinId skin, bool isBatteryFirst) {
                              .Turned(isBatteryFirst ? HoodGame::OpenAngles : Vec3(0))
                              .Shows(Vehicles::CarHoodMesh(look));
     carRoot.Child("Battery").At(bay.Battery).Shows(Battery());
-    // It rises from under the hood's rear edge, where the driver sees it through the windscreen.
-    const Builder smoke = carRoot.Child("Smoke").At({0.2f, car.Belt + 0.05f, car.Cabin.FootFront + 0.2f}).Inactive();
+    // It rises between the hood's hinge and the windscreen, where the driver sees it past the open hood.
+    const Builder smoke = carRoot.Child("Smoke").At({0, car.Belt + 0.06f, car.Cabin.FootFront + 0.03f}).Inactive();
     Effects::Smoke(smoke, {.Scale = SmokeScale, .Starts = Effects::Start::WhenShown});
 
     // The hood shot looks at the car's nose from ahead and a little to the left; the battery shot down into the bay.
-    const View hoodView{{0, car.Belt - 0.1f, car.Nose() - 0.9f}, 24, 200, 4.9f, 46};
-    const View batteryView{bay.Battery + Vec3(-0.15f, 0.1f, 0.2f), 58, 150, 1.6f, 46};
+    const View hoodView{{-0.15f, car.Belt - 0.15f, car.Nose() - 0.7f}, 24, 200, 5.4f, 46};
+    // High over the nose, so that the way to the driver's seat passes over the open hood and in through the windscreen.
+    const View batteryView{bay.Battery + Vec3(-0.15f, 0.1f, 0.1f), 72, 180, 1.7f, 46};
     const Ref<Camera> hoodCamera = LevelCamera(workshop, hoodView, {}, "HoodCamera");
     const Ref<Camera> batteryCamera = LevelCamera(workshop, batteryView, {}, "BatteryCamera");
     batteryCamera->SetEnabled(isBatteryFirst);
@@ -172,10 +188,12 @@ Repairs describeCar(Builder workshop, CarSkinId skin, bool isBatteryFirst) {
     const Builder zoomOut = workshop.Child("ZoomOut").At(dashboard.Eye).Facing(dashboard.Panel + DashboardLookAbove);
 
     const Builder batteryGame = carRoot.Child("BatteryGame").Inactive();
-    const Vec3 boosterPlace{car.HalfWidth() - 0.2f, 0, car.Nose() + 0.55f};
-    const Builder booster = batteryGame.Child("Booster").At(boosterPlace).Turned({0, 180, 0}).Shows(BoosterPack());
-    const Vec3 blueStart{bay.Battery.x - 0.32f, 0, bay.Battery.z + 0.3f};
-    const Vec3 redStart{bay.Battery.x - 0.14f, 0, bay.Battery.z + 0.32f};
+    // The booster pack sits on the radiator, in front of the battery, where its leads reach the clamps straight.
+    const Vec3 boosterPlace{bay.Battery.x + 0.12f, bay.Battery.y + RadiatorTop, car.Nose() - 0.2f};
+    const Builder booster =
+        batteryGame.Child("Booster").At(boosterPlace).Turned({0, 200, 0}).Scaled(0.75f).Shows(BoosterPack());
+    const Vec3 blueStart{bay.Battery.x - 0.2f, 0, bay.Battery.z + 0.2f};
+    const Vec3 redStart{bay.Battery.x - 0.03f, 0, bay.Battery.z + 0.22f};
     const Lead blue = addLead(batteryGame, booster.Child("BlueTerminal").At(BoosterBlueTerminal), "Blue", Palette::Blue,
                               blueStart, bay.BluePost, bay.ClampHeight);
     const Lead red = addLead(batteryGame, booster.Child("RedTerminal").At(BoosterRedTerminal), "Red", Palette::Red,
@@ -202,9 +220,9 @@ Repairs describeCar(Builder workshop, CarSkinId skin, bool isBatteryFirst) {
     return {hoodRules, batteryRules, {hoodCamera, batteryCamera, zoomOut}};
 }
 
-void describe(Builder root, CarSkinId skin, bool isBatteryFirst) {
+void describe(Builder root, CarSkinId skin, CustomerSkinId owner, bool isBatteryFirst) {
     const Builder workshop = root.Child("Workshop").At(Layout::Workshop.Position).Turned({0, Layout::Workshop.Yaw, 0});
-    const Repairs repairs = describeCar(workshop, skin, isBatteryFirst);
+    const Repairs repairs = describeCar(workshop, skin, owner, isBatteryFirst);
     root.Add<RepairShopGameController>({
         ._mainCamera = isBatteryFirst ? repairs.Views.Battery : repairs.Views.Hood,
         ._hoodGame = repairs.Hood,
@@ -217,9 +235,9 @@ void describe(Builder root, CarSkinId skin, bool isBatteryFirst) {
 /// The controller's camera is that of the first repair, so a record that starts at the battery has its own template.
 void AddRepairShopLevels() {
     LevelCatalogue::Add<RepairShopGameController, RepairShopData>(
-        "RepairShop", [](Builder root) { describe(root, CarSkinId::SedanOrange, false); });
+        "RepairShop", [](Builder root) { describe(root, CarSkinId::SedanOrange, CustomerSkinId::Female04, false); });
     LevelCatalogue::Add<RepairShopGameController, RepairShopData>(
-        "RepairShopBattery", [](Builder root) { describe(root, CarSkinId::RepairCar, true); });
+        "RepairShopBattery", [](Builder root) { describe(root, CarSkinId::RepairCar, CustomerSkinId::Male08, true); });
 }
 
 } // namespace Pellbrook::Content
