@@ -120,6 +120,20 @@ Ref<DeepCleanGame> addWheel(Builder car, const CarRecipe& recipe, Ref<Emotion> e
     return root.Add<DeepCleanGame>({._mainCamera = camera, ._cleanerController = cleaner});
 }
 
+const Vec3 SeatViewShift{0.08f, 0, 0.04f};
+constexpr float SeatViewDistance = 0.98f;
+const Vec2 CushionSize{0.46f, 0.42f};
+/// The floor under the front seats, from the sitter's hips.
+constexpr float FloorBelowSeat = 0.32f;
+
+/// What a cleaner sees round the seat: its stitching, the console beside it and the mat in front of it.
+void addCabinDetail(Builder root, const CarRecipe& recipe, Vec3 cushion) {
+    root.Child("SeatTrim").At(cushion).Shows(SeatTrim(CushionSize));
+    const float floor = recipe.Seat.y - FloorBelowSeat;
+    root.Child("Console").At({0, floor, recipe.Seat.z + 0.05f}).Shows(Console());
+    root.Child("FloorMat").At({recipe.Seat.x, floor, recipe.Seat.z + 0.55f}).Shows(FloorMat());
+}
+
 struct StainPlace {
     Vec2 At; ///< From the middle of the cushion, as (x, z).
     Vec2 Size;
@@ -138,10 +152,12 @@ const Vec2 Crumbs[] = {
 Ref<DeepCleanGame> addSeat(Builder car, const CarRecipe& recipe, Ref<Emotion> emotion) {
     // The top of the driver's cushion, from the seat's own shape.
     const Vec3 cushion = recipe.Seat + Vec3(0, -0.088f, 0.02f);
-    const View view{cushion, 90, 0, 0.78f, 58};
+    // From over the seat and a little towards the middle of the car, so that the console shows beside the cushion.
+    const View view{cushion + SeatViewShift, 90, 0, SeatViewDistance, 58};
     const Builder root = car.Child("SeatGame");
     const Ref<Camera> camera = LevelCamera(root, view, {._near = 0.05f}, "SeatCamera");
     camera->SetEnabled(false);
+    addCabinDetail(root, recipe, cushion);
 
     const Builder dirt = root.Child("Dirt").At(cushion + Vec3(0, 0.002f, 0));
     const Builder markers = root.Child("Markers");
