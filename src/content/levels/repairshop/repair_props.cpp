@@ -215,9 +215,14 @@ MeshPtr DialFace() {
 MeshPtr Needle() {
     return CachedMesh("Repair/Needle", [] {
         Model model;
-        model.Add(Cone(0.008f, 0.09f, 0.002f))
+        // The pointer runs out from the hub, tapering to its tip; a short stub balances it behind the hub.
+        constexpr float Length = 0.085f;
+        model.Add(Cone(0.009f, Length, 0.002f))
             .Along(Axis::Forward)
-            .At({0, 0.006f, 0})
+            .At({0, 0.006f, Length / 2})
+            .Painted(Finishes::Lens(Palette::Orange, 0.7f));
+        model.Add(RoundedBox({0.012f, 0.004f, 0.026f}, 0.002f))
+            .At({0, 0.006f, -0.01f})
             .Painted(Finishes::Lens(Palette::Orange, 0.7f));
         model.Add(Cylinder(0.018f, 0.014f, 0.004f)).Painted(Finishes::Chrome);
         return model.Build(1.2f);

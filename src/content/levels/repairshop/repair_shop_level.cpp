@@ -56,7 +56,7 @@ const Vec3 DashboardScale{0.75f};
 const Vec3 DashboardLookAt{-0.02f, 0.06f, 0};
 /// Behind the wheel and over the driver's shoulder: the panel beyond the wheel's rim, the open hood past the
 /// windscreen.
-const Vec3 EyeFromPanel{-0.12f, 0.32f, -0.74f};
+const Vec3 EyeFromPanel{-0.12f, 0.42f, -0.7f};
 /// The panel stands just to the right of the steering column, sunk into the top of the dashboard.
 const Vec3 PanelFromSeat{0.24f, 0.08f, 0.5f};
 
@@ -136,10 +136,13 @@ Dashboard addDashboard(Builder cabin, const CarRecipe& car, Ref<Camera> camera, 
     return {game, eye, place};
 }
 
-/// The owner waits by the front corner of the car, in the hood shot.
+constexpr float OwnerBesideCar = 0.35f;
+constexpr float OwnerBeforeAxle = 0.3f;
+
+/// The owner waits beside the front wheel on the driver's side: in the hood shot, and out of the driver's view ahead.
 void addOwner(Builder workshop, const CarRecipe& car, CustomerSkinId who) {
-    const Vec3 place{-car.HalfWidth() + 0.4f, 0, car.Nose() + 1.0f};
-    const Builder figure = workshop.Child("Owner").At(place).Facing(place + Vec3(0.5f, 0, 1));
+    const Vec3 place{-car.HalfWidth() - OwnerBesideCar, 0, car.FrontAxle + OwnerBeforeAxle};
+    const Builder figure = workshop.Child("Owner").At(place).Facing(place + Vec3(0.3f, 0, 1));
     People::AddPerson(figure, People::Cast::Customer(who), People::DetailLevel::CloseUp,
                       Clips::Perform(Clips::Gesture::Idle));
     People::AddFootShadow(figure);
