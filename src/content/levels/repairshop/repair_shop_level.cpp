@@ -1,6 +1,7 @@
 #include "content/clips/gestures.h"
 #include "content/effects/effects.h"
 #include "content/levels/level_kit.h"
+#include "content/levels/repairshop/hood_clearance.h"
 #include "content/levels/repairshop/jump_lead.h"
 #include "content/levels/repairshop/repair_props.h"
 #include "content/models/people/cast.h"
@@ -136,6 +137,8 @@ Dashboard addDashboard(Builder cabin, const CarRecipe& car, Ref<Camera> camera, 
     return {game, eye, place};
 }
 
+/// The way from the engine bay to the driver's seat passes over the open hood's edge: that close, it is not drawn.
+constexpr float HoodClearanceMetres = 0.9f;
 constexpr float OwnerBesideCar = 0.35f;
 constexpr float OwnerBeforeAxle = 0.3f;
 
@@ -182,6 +185,12 @@ Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId owner, bool
     const Ref<Camera> batteryCamera = LevelCamera(workshop, batteryView, {}, "BatteryCamera");
     batteryCamera->SetEnabled(isBatteryFirst);
     hoodCamera->SetEnabled(!isBatteryFirst);
+    hood.Add<HoodClearance>({
+        ._camera = batteryCamera->Object(),
+        ._renderer = hood->Get<MeshRenderer>(),
+        ._size = {car.Width, car.Nose() - car.HoodHinge().z},
+        ._clearance = HoodClearanceMetres,
+    });
 
     const Builder hoodGame = carRoot.Child("HoodGame").Inactive();
     const Ref<HoodGame> hoodRules = hoodGame.Add<HoodGame>({
