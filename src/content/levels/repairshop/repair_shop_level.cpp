@@ -40,7 +40,8 @@ Bay bayOf(const CarRecipe& car) {
     return {battery, blue, battery + PlusPost, blue.y + 0.012f};
 }
 
-constexpr float SmokeScale = 0.45f;
+constexpr float SmokeScale = 0.35f;
+const Vec3 SmokeFromHinge{-0.12f, 0.08f, 0.03f};
 constexpr float SparkScale = 0.25f;
 constexpr float ClampOpenDegrees = 22;
 constexpr float ClampClipSeconds = 0.12f;
@@ -172,8 +173,8 @@ Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId owner, bool
                              .Turned(isBatteryFirst ? HoodGame::OpenAngles : Vec3(0))
                              .Shows(Vehicles::CarHoodMesh(look));
     carRoot.Child("Battery").At(bay.Battery).Shows(Battery());
-    // It rises out of the engine bay and spills up past the open hood, above the panel in the driver's view.
-    const Builder smoke = carRoot.Child("Smoke").At({0, car.Belt + 0.1f, car.HoodHinge().z + 0.45f}).Inactive();
+    // It billows up between the open hood and the windscreen, over the top of the panel in the driver's view.
+    const Builder smoke = carRoot.Child("Smoke").At(car.HoodHinge() + SmokeFromHinge).Inactive();
     Effects::Smoke(smoke, {.Scale = SmokeScale, .Starts = Effects::Start::WhenShown});
 
     // The hood shot looks at the car's nose from ahead and a little to the left; the battery shot down into the bay.
