@@ -1,7 +1,10 @@
+#include "content/clips/gestures.h"
 #include "content/effects/effects.h"
 #include "content/levels/deepclean/deep_clean_props.h"
 #include "content/levels/deepclean/stamp_trail.h"
 #include "content/levels/level_kit.h"
+#include "content/models/people/cast.h"
+#include "content/models/people/people.h"
 #include "content/models/vehicles/car.h"
 #include "content/models/vehicles/car_look.h"
 #include "content/models/vehicles/interior.h"
@@ -29,8 +32,8 @@ constexpr int SeatChannel = 4;
 
 /// A marker's reach and the tool's add up to more than a stamp's radius: wherever a stamp has wiped a marker's middle
 /// clean, the tool has met that marker.
-constexpr float WheelStamp = 0.034f;
-constexpr float WheelToolReach = 0.03f;
+constexpr float WheelStamp = 0.058f;
+constexpr float WheelToolReach = 0.04f;
 constexpr float WheelMarkerReach = 0.022f;
 constexpr float SeatStamp = 0.042f;
 constexpr float SeatMarkerReach = 0.025f;
@@ -74,7 +77,8 @@ Builder stamp(Builder trail, float radius, int channel, Vec3 angles) {
 
 Ref<DeepCleanGame> addWheel(Builder car, const CarRecipe& recipe, Ref<Emotion> emotion) {
     const Vec3 hub = recipe.Seat + Vehicles::SteeringWheelFromSeat;
-    const View view{hub + Vec3(0, 0.01f, 0), 36, 0, 0.62f, 58};
+    // Nearly square on to the tilted wheel, with the windscreen and the owner beyond it at the top.
+    const View view{hub + Vec3(0, 0.07f, 0), 24, 0, 0.64f, 58};
     const Builder root = car.Child("SteeringWheelGame");
     const Ref<Camera> camera = LevelCamera(root, view, {._near = 0.05f}, "WheelCamera");
     camera->SetEnabled(false);
@@ -120,6 +124,22 @@ Ref<DeepCleanGame> addWheel(Builder car, const CarRecipe& recipe, Ref<Emotion> e
     return root.Add<DeepCleanGame>({._mainCamera = camera, ._cleanerController = cleaner});
 }
 
+/// From the driver's hips across, and from the car's nose forwards.
+const Vec3 OwnerFromSeat{0.3f, 0, 0.45f};
+const Vec3 SeatViewShift{0.08f, 0, 0.04f};
+constexpr float SeatViewDistance = 0.98f;
+const Vec2 CushionSize{0.46f, 0.42f};
+/// The floor under the front seats, from the sitter's hips.
+constexpr float FloorBelowSeat = 0.32f;
+
+/// What a cleaner sees round the seat: its stitching, the console beside it and the mat in front of it.
+void addCabinDetail(Builder root, const CarRecipe& recipe, Vec3 cushion) {
+    root.Child("SeatTrim").At(cushion).Shows(SeatTrim(CushionSize));
+    const float floor = recipe.Seat.y - FloorBelowSeat;
+    root.Child("Console").At({0, floor, recipe.Seat.z + 0.05f}).Shows(Console());
+    root.Child("FloorMat").At({recipe.Seat.x, floor, recipe.Seat.z + 0.55f}).Shows(FloorMat());
+}
+
 struct StainPlace {
     Vec2 At; ///< From the middle of the cushion, as (x, z).
     Vec2 Size;
@@ -138,10 +158,12 @@ const Vec2 Crumbs[] = {
 Ref<DeepCleanGame> addSeat(Builder car, const CarRecipe& recipe, Ref<Emotion> emotion) {
     // The top of the driver's cushion, from the seat's own shape.
     const Vec3 cushion = recipe.Seat + Vec3(0, -0.088f, 0.02f);
-    const View view{cushion, 90, 0, 0.78f, 58};
+    // From over the seat and a little towards the middle of the car, so that the console shows beside the cushion.
+    const View view{cushion + SeatViewShift, 90, 0, SeatViewDistance, 58};
     const Builder root = car.Child("SeatGame");
     const Ref<Camera> camera = LevelCamera(root, view, {._near = 0.05f}, "SeatCamera");
     camera->SetEnabled(false);
+    addCabinDetail(root, recipe, cushion);
 
     const Builder dirt = root.Child("Dirt").At(cushion + Vec3(0, 0.002f, 0));
     const Builder markers = root.Child("Markers");
@@ -189,12 +211,22 @@ Ref<DeepCleanGame> addSeat(Builder car, const CarRecipe& recipe, Ref<Emotion> em
     return root.Add<DeepCleanGame>({._mainCamera = camera, ._cleanerController = cleaner});
 }
 
+/// The owner waits in front of the car and watches through the windscreen.
+void addOwner(Builder car, const CarRecipe& recipe, CustomerSkinId who) {
+    const Vec3 place{recipe.Seat.x + OwnerFromSeat.x, 0, recipe.Nose() + OwnerFromSeat.z};
+    const Builder figure = car.Child("Owner").At(place).Facing(place - Vec3(0.15f, 0, 1));
+    People::AddPerson(figure, People::Cast::Customer(who), People::DetailLevel::CloseUp,
+                      Clips::Perform(Clips::Gesture::Idle));
+    People::AddFootShadow(figure);
+}
+
 void describe(Builder root, CarSkinId skin, bool isSeatFirst) {
     const Vehicles::CarLook look = Vehicles::LookOf(skin);
     const CarRecipe& recipe = look.Recipe();
     const Builder car = root.Child("Car").At(CarPlace.Position).Turned({0, CarPlace.Yaw, 0});
     Vehicles::BuildCar(car.Child("Vehicle"), look, {.RollingWheels = false});
     const Ref<Emotion> emotion = EmoteOverlay(root);
+    addOwner(car, recipe, isSeatFirst ? CustomerSkinId::Male08 : CustomerSkinId::Female04);
 
     const Ref<DeepCleanGame> wheel = addWheel(car, recipe, emotion);
     const Ref<DeepCleanGame> seat = addSeat(car, recipe, emotion);

@@ -21,6 +21,13 @@ MeshPtr RimGrime(float degrees, float spanDegrees);
 MeshPtr HubGrime();
 /// A stain lying on y = 0, about `size` across.
 MeshPtr Stain(Vec2 size, int shape);
+/// The stitched bolsters and pleats over a seat cushion `cushion` wide (x) and deep (z), its seams on y = 0
+/// and its bolsters low enough that the vacuum's mouth passes over them.
+MeshPtr SeatTrim(Vec2 cushion);
+/// The console between the front seats, standing on the floor and running along z.
+MeshPtr Console();
+/// A ribbed rubber mat, lying on y = 0.
+MeshPtr FloorMat();
 /// A crumb lying on y = 0.
 MeshPtr Crumb(int kind);
 

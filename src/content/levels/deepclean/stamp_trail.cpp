@@ -6,7 +6,8 @@
 namespace Pellbrook::Content {
 namespace {
 
-constexpr int Sides = 8;
+/// Enough sides that the edge of a wiped stroke reads as round.
+constexpr int Sides = 16;
 /// Cells of the trail's plane, in stamp radii: fine enough that a stamp which covers no new cell adds no wiping that
 /// shows.
 constexpr float CellInRadii = 0.25f;

@@ -157,12 +157,32 @@ MeshPtr WingMat() {
 MeshPtr IgnitionPanel() {
     return CachedMesh("Repair/IgnitionPanel", [] {
         Model model;
-        model.Add(RoundedBox({0.27f, 0.4f, 0.05f}, 0.03f, 0.06f))
-            .At({0, -0.02f, 0.02f})
+        // The binnacle: a rounded pod that grows out of the dashboard, its visor shading the dial.
+        model.Add(RoundedBox({0.3f, 0.42f, 0.09f}, 0.05f, 0.08f))
+            .At({0, -0.03f, 0.035f})
             .Painted(Finishes::Upholstery(PanelFace));
-        model.Add(Torus(DialRadius + 0.006f, 0.012f)).Along(Axis::Forward).At(DialCenter).Painted(Finishes::Chrome);
-        model.Add(Cylinder(0.04f, 0.012f, 0.004f)).Along(Axis::Forward).At(KeySlot).Painted(Finishes::Chrome);
-        model.Add(Box({0.008f, 0.034f, 0.006f})).At(KeySlot - Vec3(0, 0, 0.012f)).Painted(Finishes::Recess);
+        model.Add(RoundedBox({0.3f, 0.035f, 0.11f}, 0.017f, 0.06f))
+            .Turned({-14, 0, 0})
+            .At({0, DialCenter.y + DialRadius + 0.01f, -0.025f})
+            .Painted(Finishes::Upholstery(Palette::Darker(PanelFace, 0.25f)));
+        model.Add(Cylinder(DialRadius + 0.02f, 0.012f))
+            .Along(Axis::Forward)
+            .At(DialCenter + Vec3(0, 0, 0.006f))
+            .Painted(Finishes::Recess);
+        model.Add(Torus(DialRadius + 0.008f, 0.011f)).Along(Axis::Forward).At(DialCenter).Painted(Finishes::Chrome);
+        // Warning lamps between the dial and the lock: the battery's is lit, as it would be on a flat battery.
+        model.Add(RoundedBox({0.026f, 0.018f, 0.006f}, 0.004f))
+            .At({-0.035f, -0.04f, -0.012f})
+            .Painted(Finishes::Lens(Palette::Red, 0.8f));
+        model.Add(RoundedBox({0.026f, 0.018f, 0.006f}, 0.004f))
+            .At({0.035f, -0.04f, -0.012f})
+            .Painted(Finishes::Lens(Palette::Yellow, 0.3f));
+        // The lock: a chrome barrel in a dark collar.
+        model.Add(Cylinder(0.046f, 0.012f, 0.004f)).Along(Axis::Forward).At(KeySlot).Painted(Finishes::Recess);
+        model.Add(Cylinder(0.034f, 0.018f, 0.004f))
+            .Along(Axis::Forward)
+            .At(KeySlot - Vec3(0, 0, 0.006f))
+            .Painted(Finishes::Chrome);
         // Off, and on: the two stops of the key.
         model.Add(Sphere(0.008f)).At(KeySlot + Vec3(-0.05f, 0.045f, -0.006f)).Painted(Palette::Cream);
         model.Add(Sphere(0.008f)).At(KeySlot + Vec3(0.045f, 0.05f, -0.006f)).Painted(Finishes::Lens(Palette::Green));
@@ -195,23 +215,38 @@ MeshPtr DialFace() {
 MeshPtr Needle() {
     return CachedMesh("Repair/Needle", [] {
         Model model;
-        model.Add(Cone(0.008f, 0.09f, 0.002f))
+        // The pointer runs out from the hub, tapering to its tip; a short stub balances it behind the hub.
+        constexpr float Length = 0.085f;
+        model.Add(Cone(0.009f, Length, 0.002f))
             .Along(Axis::Forward)
-            .At({0, 0.006f, 0})
+            .At({0, 0.006f, Length / 2})
+            .Painted(Finishes::Lens(Palette::Orange, 0.7f));
+        model.Add(RoundedBox({0.012f, 0.004f, 0.026f}, 0.002f))
+            .At({0, 0.006f, -0.01f})
             .Painted(Finishes::Lens(Palette::Orange, 0.7f));
         model.Add(Cylinder(0.018f, 0.014f, 0.004f)).Painted(Finishes::Chrome);
         return model.Build(1.2f);
     });
 }
 
+// Its own y leaves the lock towards the driver, and its z runs up the panel: the head stands below the lock.
 MeshPtr Key() {
     return CachedMesh("Repair/Key", [] {
         Model model;
-        model.Add(RoundedBox({0.05f, 0.024f, 0.075f}, 0.01f, 0.02f))
-            .At({0, 0.03f, 0})
+        model.Add(Cylinder(0.011f, 0.02f)).Painted(Finishes::Chrome);
+        model.Add(RoundedBox({0.016f, 0.008f, 0.03f}, 0.003f)).At({0, 0.02f, -0.012f}).Painted(Finishes::Chrome);
+        // The head: black plastic with a ring through its end, and a fob hanging from the ring.
+        model.Add(RoundedBox({0.046f, 0.018f, 0.05f}, 0.008f, 0.018f))
+            .At({0, 0.022f, -0.045f})
+            .Painted(Finishes::Upholstery(Palette::Ink));
+        model.Add(RoundedBox({0.012f, 0.004f, 0.012f}, 0.002f))
+            .At({0, 0.032f, -0.045f})
+            .Painted(Finishes::Lens(Palette::Red, 0.5f));
+        model.Add(Torus(0.017f, 0.004f)).At({0, 0.022f, -0.082f}).Painted(Finishes::Chrome);
+        model.Add(RoundedBox({0.036f, 0.01f, 0.05f}, 0.005f, 0.016f))
+            .Turned({0, -20, 0})
+            .At({-0.01f, 0.026f, -0.115f})
             .Painted(Finishes::Upholstery(Palette::Red));
-        model.Add(Cylinder(0.01f, 0.03f)).Painted(Finishes::Chrome);
-        model.Add(Torus(0.02f, 0.005f)).At({0, 0.03f, 0.05f}).Painted(Finishes::Chrome);
         return model.Build(1.2f);
     });
 }

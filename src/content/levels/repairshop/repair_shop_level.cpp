@@ -1,6 +1,7 @@
 #include "content/clips/gestures.h"
 #include "content/effects/effects.h"
 #include "content/levels/level_kit.h"
+#include "content/levels/repairshop/hood_clearance.h"
 #include "content/levels/repairshop/jump_lead.h"
 #include "content/levels/repairshop/repair_props.h"
 #include "content/models/people/cast.h"
@@ -39,7 +40,8 @@ Bay bayOf(const CarRecipe& car) {
     return {battery, blue, battery + PlusPost, blue.y + 0.012f};
 }
 
-constexpr float SmokeScale = 0.45f;
+constexpr float SmokeScale = 0.35f;
+const Vec3 SmokeFromHinge{-0.12f, 0.08f, 0.03f};
 constexpr float SparkScale = 0.25f;
 constexpr float ClampOpenDegrees = 22;
 constexpr float ClampClipSeconds = 0.12f;
@@ -52,9 +54,13 @@ const Vec3 ClampBox{0.07f, 0.06f, 0.16f};
 constexpr float TargetRadius = 0.035f;
 
 const Vec3 DashboardScale{0.75f};
-const Vec3 DashboardLookAbove{0, 0.06f, 0};
-/// Between the front seats, and a little higher than a driver's eyes, so that the whole panel shows.
-const Vec3 EyeFromPanel{-0.02f, 0.24f, -0.46f};
+/// The driver looks a little to the left of the panel, so that the rim of the steering wheel comes into the picture.
+const Vec3 DashboardLookAt{-0.02f, 0.06f, 0};
+/// Behind the wheel and over the driver's shoulder: the panel beyond the wheel's rim, the open hood past the
+/// windscreen.
+const Vec3 EyeFromPanel{-0.12f, 0.42f, -0.7f};
+/// The panel stands just to the right of the steering column, sunk into the top of the dashboard.
+const Vec3 PanelFromSeat{0.24f, 0.08f, 0.5f};
 
 ClipPtr jawClip(const std::string& name, float from, float to) {
     ClipBuilder clip(name, ClampClipSeconds);
@@ -109,7 +115,7 @@ struct Dashboard {
 };
 
 Dashboard addDashboard(Builder cabin, const CarRecipe& car, Ref<Camera> camera, Ref<Emotion> emotion) {
-    const Vec3 place{car.Seat.x + 0.3f, car.Belt + 0.1f, car.Seat.z + 0.48f};
+    const Vec3 place{car.Seat.x + PanelFromSeat.x, car.Belt + PanelFromSeat.y, car.Seat.z + PanelFromSeat.z};
     const Vec3 eye = place + EyeFromPanel;
     const Builder panel =
         cabin.Child("Dashboard").At(place).Facing(place * 2.0f - eye).Scaled(DashboardScale).Shows(IgnitionPanel());
@@ -132,10 +138,15 @@ Dashboard addDashboard(Builder cabin, const CarRecipe& car, Ref<Camera> camera, 
     return {game, eye, place};
 }
 
-/// The owner waits by the front corner of the car, in the hood shot.
+/// The way from the engine bay to the driver's seat passes over the open hood's edge: that close, it is not drawn.
+constexpr float HoodClearanceMetres = 0.9f;
+constexpr float OwnerBesideCar = 0.35f;
+constexpr float OwnerBeforeAxle = 0.3f;
+
+/// The owner waits beside the front wheel on the driver's side: in the hood shot, and out of the driver's view ahead.
 void addOwner(Builder workshop, const CarRecipe& car, CustomerSkinId who) {
-    const Vec3 place{-car.HalfWidth() + 0.4f, 0, car.Nose() + 1.0f};
-    const Builder figure = workshop.Child("Owner").At(place).Facing(place + Vec3(0.5f, 0, 1));
+    const Vec3 place{-car.HalfWidth() - OwnerBesideCar, 0, car.FrontAxle + OwnerBeforeAxle};
+    const Builder figure = workshop.Child("Owner").At(place).Facing(place + Vec3(0.3f, 0, 1));
     People::AddPerson(figure, People::Cast::Customer(who), People::DetailLevel::CloseUp,
                       Clips::Perform(Clips::Gesture::Idle));
     People::AddFootShadow(figure);
@@ -162,18 +173,25 @@ Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId owner, bool
                              .Turned(isBatteryFirst ? HoodGame::OpenAngles : Vec3(0))
                              .Shows(Vehicles::CarHoodMesh(look));
     carRoot.Child("Battery").At(bay.Battery).Shows(Battery());
-    // It rises between the hood's hinge and the windscreen, where the driver sees it past the open hood.
-    const Builder smoke = carRoot.Child("Smoke").At({0, car.Belt + 0.06f, car.Cabin.FootFront + 0.03f}).Inactive();
+    // It billows up between the open hood and the windscreen, over the top of the panel in the driver's view.
+    const Builder smoke = carRoot.Child("Smoke").At(car.HoodHinge() + SmokeFromHinge).Inactive();
     Effects::Smoke(smoke, {.Scale = SmokeScale, .Starts = Effects::Start::WhenShown});
 
     // The hood shot looks at the car's nose from ahead and a little to the left; the battery shot down into the bay.
     const View hoodView{{-0.15f, car.Belt - 0.15f, car.Nose() - 0.7f}, 24, 200, 5.4f, 46};
     // High over the nose, so that the way to the driver's seat passes over the open hood and in through the windscreen.
-    const View batteryView{bay.Battery + Vec3(-0.15f, 0.1f, 0.1f), 72, 180, 1.7f, 46};
+    // A long lens from high up: the way down into the cabin then passes well clear of the hood's edge.
+    const View batteryView{bay.Battery + Vec3(-0.15f, 0.1f, 0.1f), 72, 180, 2.5f, 32};
     const Ref<Camera> hoodCamera = LevelCamera(workshop, hoodView, {}, "HoodCamera");
     const Ref<Camera> batteryCamera = LevelCamera(workshop, batteryView, {}, "BatteryCamera");
     batteryCamera->SetEnabled(isBatteryFirst);
     hoodCamera->SetEnabled(!isBatteryFirst);
+    hood.Add<HoodClearance>({
+        ._camera = batteryCamera->Object(),
+        ._renderer = hood->Get<MeshRenderer>(),
+        ._size = {car.Width, car.Nose() - car.HoodHinge().z},
+        ._clearance = HoodClearanceMetres,
+    });
 
     const Builder hoodGame = carRoot.Child("HoodGame").Inactive();
     const Ref<HoodGame> hoodRules = hoodGame.Add<HoodGame>({
@@ -185,7 +203,7 @@ Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId owner, bool
     const Builder cabin = carRoot.Child("Cabin");
     const Dashboard dashboard = addDashboard(cabin, car, batteryCamera, emotion);
     // From the driver's seat: the panel low in the picture, the open hood beyond it.
-    const Builder zoomOut = workshop.Child("ZoomOut").At(dashboard.Eye).Facing(dashboard.Panel + DashboardLookAbove);
+    const Builder zoomOut = workshop.Child("ZoomOut").At(dashboard.Eye).Facing(dashboard.Panel + DashboardLookAt);
 
     const Builder batteryGame = carRoot.Child("BatteryGame").Inactive();
     // The booster pack sits on the radiator, in front of the battery, where its leads reach the clamps straight.
