@@ -10,6 +10,12 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 expect_status 1 env -u DISPLAY "$build/pellbrook"
 grep -q 'no display' "$scratch/err" || fail "no plain message without a display"
 
+# The driver's picture is the same with a display as without one.
+printf 'wait 1\nshot %s\n' "$scratch/seen.png" | "$driver" >/dev/null 2>&1 || fail "no picture with a display"
+printf 'wait 1\nshot %s\n' "$scratch/unseen.png" | env -u DISPLAY "$driver" >/dev/null 2>&1 ||
+    fail "no picture without a display"
+cmp -s "$scratch/seen.png" "$scratch/unseen.png" || fail "the picture depends on the display"
+
 "$build/pellbrook" 2>"$scratch/log" &
 game=$!
 
