@@ -15,7 +15,7 @@ void ConvenienceStoreData::ReadOwnFields(RecordReader& reader) {
     reader.Optional("ItemCount", _itemCount);
     reader.Check(_itemCount >= 1, "ItemCount", "at least one item must drop on the counter");
     reader.Required("Price", _price);
-    reader.Check(_price >= 1, "Price", "the price must be at least one dollar");
+    reader.Check(_price >= 0, "Price", "the price cannot be below nothing");
     reader.Check(digitCount(_price) <= TerminalKeyCount, "Price",
                  fmt::format("it has more digits than the card terminal's {} keys", TerminalKeyCount));
     reader.Optional("PayMoney", _payMoney);

@@ -35,6 +35,9 @@ TEST_F(StoreRecordTest, AVisitIsReadWithItsDefaults) {
     const ConvenienceStoreData card = read(R"("Mode": "CardScan", "Price": 123456789, "ItemCount": 3)");
     EXPECT_EQ(card.Price(), 123456789);
     EXPECT_EQ(card.PayMoney().Sum(), 0);
+
+    // Nothing to pay is a visit the terminal plays: Enter is live at once.
+    EXPECT_EQ(read(R"("Mode": "CardScan", "Price": 0)").Price(), 0);
 }
 
 TEST_F(StoreRecordTest, AVisitThatCouldNotBePlayedIsRefusedWithItsFieldAndTheReason) {
@@ -45,7 +48,7 @@ TEST_F(StoreRecordTest, AVisitThatCouldNotBePlayedIsRefusedWithItsFieldAndTheRea
         {R"("Mode": "ScanBarcode", "Price": 4)", "do not cover the price"},
         {R"("Mode": "ScanBarcode", "Price": 5, "ItemCount": 0, "PayMoney": {"Dollar5": 1})",
          "ItemCount: at least one item"},
-        {R"("Mode": "CardScan", "Price": 0)", "Price: the price must be at least one dollar"},
+        {R"("Mode": "CardScan", "Price": -5)", "Price: the price cannot be below nothing"},
         {R"("Mode": "CardScan", "Price": 1234567890)", "more digits than the card terminal's"},
         {R"("Mode": "Card", "Price": 5)", "\"Card\" is no InnerGamesMode"},
         {R"("Mode": "Drink", "Price": 5, "PayMoney": {"Dollar5": 1}, "DrinkKind": "LATTE")", "is no DrinkKind"},

@@ -31,6 +31,9 @@ constexpr float LabelLift = 0.004f;
 const Vec3 ReadablePatch{0.11f, 0.008f, 0.08f};
 /// An article is presented lying on its back, its front facing up.
 const Vec3 PresentedAngles{-90, 0, 0};
+/// The scanner settles at a fixed offset from the barcode in the label's frame; that frame is drawn small, so that
+/// the offset brings the scanner's window down just over the bars, and the label inside it is drawn large again.
+constexpr float SettleFrameScale = 0.2f;
 
 constexpr Color Bars = Color::Hex(0x1C2148);
 constexpr Color ScanRed = Color::Hex(0xFF3B30);
@@ -80,9 +83,11 @@ ObjectTemplate article(GoodsKind kind, int seed) {
                 root.With<BoxCollider>({._center = {0, size.y / 2, 0}, ._size = size});
                 // The label's frame is the checkout's, upside down, while the article is presented: the scanner
                 // settles onto it from above.
-                const Builder face =
-                    root.Child("Face").At({0, size.y * 0.45f, size.z / 2 + LabelLift}).Turned({90, 0, 180});
-                const Ref<Barcode> barcode = addBarcode(face.Child("Label"), seed);
+                const Builder face = root.Child("Face")
+                                         .At({0, size.y * 0.45f, size.z / 2 + LabelLift})
+                                         .Turned({90, 0, 180})
+                                         .Scaled(SettleFrameScale);
+                const Ref<Barcode> barcode = addBarcode(face.Child("Label").Scaled(1 / SettleFrameScale), seed);
                 root.Add<Item>({
                     ._model = model,
                     ._rigidbody = root.Add<RigidBody>({._mass = 0.4f, ._usesGravity = false, ._angularDrag = 2}),

@@ -71,6 +71,19 @@ void addCounterTop(Builder room) {
     room.Child("CounterTop").At(middle).With<BoxCollider>({._size = {CheckoutSlab.x, CounterSlab, CheckoutSlab.y}});
 }
 
+struct CardOnTheCounterFields {
+    Ref<CVSGameController> _controller;
+    ObjectRef _card;
+};
+
+/// A customer who comes for a coffee has laid the card on the counter before ordering; the pour takes it away.
+class CardOnTheCounter : public Authored<CardOnTheCounterFields> {
+    void OnFirstFrame() override {
+        const auto visit = _controller->LevelDataAs<ConvenienceStoreData>();
+        _card->SetActive(visit && visit->Mode() == InnerGamesMode::Drink);
+    }
+};
+
 void describe(Builder root) {
     const Builder room = Shop::AddInterior(root);
     addCounterTop(room);
@@ -93,13 +106,14 @@ void describe(Builder root) {
     card->_cvsCam = shop.Cameras;
 
     // One sequence for each mode, in the order of its values.
-    root.Add<CVSGameController>({
+    const Ref<CVSGameController> controller = root.Add<CVSGameController>({
         ._cvsCam = shop.Cameras,
         ._modeInnerGames = {{{scanning, paying.Payment, paying.Change}},
                             {{coffee.Order, coffee.Pour, card}},
                             {{scanning, card}}},
         ._customer = shop.Customer,
     });
+    root.Add<CardOnTheCounter>({._controller = controller, ._card = coffee.Pour->_creditCardObj});
 }
 
 } // namespace

@@ -37,6 +37,10 @@ constexpr Color WrongColor = Color::Hex(0xFF6B5E);
 constexpr TextStyle LineStyle = TextStyles::Body.Sized(44).Colored(LineColor).OnOneLine();
 constexpr TextStyle SuccessStyle = TextStyles::Body.Sized(40).Colored(RightColor);
 
+/// The card game sets the hint's content a little right of and below the key it means; the hand is drawn back by
+/// about as much, so that its fingertip lands on the digit key and on the upper half of Enter.
+const Vec2 HandBackFromHint{-110, 80};
+
 constexpr float SwipeSeconds = 0.9f;
 /// Degrees out of the upright, away from the keys.
 constexpr float CardLean = 38;
@@ -147,7 +151,7 @@ Terminal AddCardTerminal(Builder at, Builder hints) {
     });
     return {
         .System = system,
-        .KeyHint = TapHint(hints, "HINT_STORE_CARD", {0, 0}),
+        .KeyHint = TapHint(hints, "HINT_STORE_CARD", {HandBackFromHint.x, HandBackFromHint.y}),
         .CardScannerShot = LevelShot(at, "CardScannerShot", TerminalView),
     };
 }
