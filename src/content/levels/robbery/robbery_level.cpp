@@ -55,7 +55,9 @@ Ref<ResistGameSosButton> addAlarm(Builder room, int index) {
     alarm.Shows(CachedMesh("Robbery/AlarmPlinth", [] { return AlarmPlinth().Build(); }));
     const Builder cap = alarm.Child("Cap").At({0, PlinthHeight, 0});
     const Ref<MeshRenderer> capLook =
-        cap.Shows(CachedMesh("Robbery/AlarmCap", [] { return AlarmCap().Build(); }))->Get<MeshRenderer>();
+        cap.Shows(CachedMesh("Robbery/AlarmCap", [] { return AlarmCap().Build(); }), Materials::Lit(Palette::Red))
+            ->Get<MeshRenderer>();
+    cap.Child("Shine").Shows(CachedMesh("Robbery/AlarmShine", [] { return AlarmShine().Build(); }));
     // Generous, so that a fingertip finds it.
     alarm.With<BoxCollider>({._center = {0, 0.05f, 0}, ._size = {0.26f, 0.14f, 0.26f}});
     return alarm.Add<ResistGameSosButton>(
