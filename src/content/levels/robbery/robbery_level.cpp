@@ -31,8 +31,10 @@ using People::Cast::Robber;
 const View CounterView{{-0.6f, 1.02f, -0.55f}, 17, 180, 3.7f, 46};
 /// The arrest stands back and turns to the door, to take in the officer who comes from there.
 const View ArrestView{{-0.2f, 0.95f, -1.3f}, 11, 172, 3.9f, 46};
-/// The escape follows the robber to the door.
-const View EscapeView{{0.5f, 0.95f, -1.8f}, 12, 164, 4.1f, 46};
+/// From the door to the counter, so that the robber is in view from his first step to the counter.
+const View EntranceView{{0.1f, 0.95f, -1.55f}, 12, 168, 4.5f, 46};
+/// Towards the door, where the robber runs off.
+const View DoorView{{0.5f, 0.95f, -1.8f}, 12, 164, 4.1f, 46};
 /// The cut-scenes' shots outrank the counter's while they play.
 constexpr int SceneShotPriority = 20;
 constexpr float SceneBlendSeconds = 0.9f;
@@ -144,6 +146,8 @@ Cast addCast(Builder room) {
 }
 
 struct SceneShotsFields {
+    Ref<PlayableDirectorPlayer> _entrance;
+    Ref<VirtualCamera> _entranceShot;
     Ref<PlayableDirectorPlayer> _arrest;
     Ref<VirtualCamera> _arrestShot;
     Ref<PlayableDirectorPlayer> _escape;
@@ -153,6 +157,7 @@ struct SceneShotsFields {
 /// Lets each cut-scene's shot take the view while that scene plays; otherwise the counter's holds it.
 class SceneShots : public Authored<SceneShotsFields> {
     void OnLateUpdate() override {
+        _entranceShot->SetEnabled(_entrance->IsPlaying());
         _arrestShot->SetEnabled(_arrest->IsPlaying());
         _escapeShot->SetEnabled(_escape->IsPlaying());
     }
@@ -188,18 +193,21 @@ void describe(Builder root) {
     root.Add<AlarmHint>(
         {._buttons = alarms,
          ._hint = TapHint(root, "HINT_ROBBERY_ALARMS", Spot((*alarms)[1]->Object()), CaptionPlace::Bottom)});
+    const Ref<PlayableDirectorPlayer> entrance = addScene(root, "Entrance", EntranceScene(), cast);
     const Ref<PlayableDirectorPlayer> arrest = addScene(root, "Arrest", ArrestScene(), cast);
     const Ref<PlayableDirectorPlayer> escape = addScene(root, "Escape", EscapeScene(), cast);
     const Ref<Timelines> timelines = root.Child("Timelines")
                                          .Add<Timelines>({
-                                             ._start = addScene(root, "Entrance", EntranceScene(), cast),
+                                             ._start = entrance,
                                              ._arrest = arrest,
                                              ._escape = escape,
                                          });
-    root.Add<SceneShots>({._arrest = arrest,
+    root.Add<SceneShots>({._entrance = entrance,
+                          ._entranceShot = addSceneShot(room, "EntranceShot", EntranceView),
+                          ._arrest = arrest,
                           ._arrestShot = addSceneShot(room, "ArrestShot", ArrestView),
                           ._escape = escape,
-                          ._escapeShot = addSceneShot(room, "EscapeShot", EscapeView)});
+                          ._escapeShot = addSceneShot(room, "EscapeShot", DoorView)});
     // The tears are the player's: they show by the coin counter.
     const Ref<Emotion> tears = EmoteOverlay(root);
     tears->SetPosition(Vec3(TearsPlace, 0));
