@@ -139,6 +139,15 @@ INSTANTIATE_TEST_SUITE_P(Robbery, Endings,
                                            EndingCase{Ending::Declined, 0, true, true}),
                          [](const auto& ending) { return std::string(EnumName(ending.param.Way)); });
 
+TEST_F(RobberyTest, TheArrestTakesTheViewOffTheCounter) {
+    StartWith(50);
+    const ObjectRef camera = Level->GetMainCamera()->Object();
+    const Vec3 counter = camera->Position();
+    Answer(Ending::Report);
+    Game->Wait(1.5f);
+    EXPECT_GT(glm::distance(camera->Position(), counter), 0.3f) << "the camera follows the officer in";
+}
+
 TEST_F(RobberyTest, TheLastButtonEndsTheGameAlsoWhenItsTapIsCaught) {
     StartWith(5000);
     Answer(Ending::NothingLost);

@@ -91,6 +91,18 @@ TEST_F(SortingTest, ADragLiftedInTheFrameOfItsPickOrUnseenLeavesNothingHeld) {
     EXPECT_FALSE(Board()->IsHolding());
 }
 
+TEST_F(SortingTest, EveryItemShowsItsPrintedFrontToThePlayer) {
+    Open();
+    const Vec3 eye = Level->_mainCamera->Object()->Position();
+    for (int row = 0; row < 2; ++row) {
+        for (int index = 0; index < 4; ++index) {
+            const ObjectRef look = At(row, index)->Item()->Object()->Find("Look");
+            ASSERT_TRUE(look);
+            EXPECT_GT(glm::dot(look->Forward(), eye - look->Position()), 0) << "row " << row << ", place " << index;
+        }
+    }
+}
+
 TEST_F(SortingTest, ItemsOfASortedRowCannotBePickedUp) {
     Open();
     Tap(0, 3);

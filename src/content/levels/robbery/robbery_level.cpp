@@ -29,6 +29,15 @@ using People::Cast::Robber;
 
 /// From the cashier's side of the counter, over the alarm buttons to the robber.
 const View CounterView{{-0.6f, 1.02f, -0.55f}, 17, 180, 3.7f, 46};
+/// The arrest stands back and turns to the door, to take in the officer who comes from there.
+const View ArrestView{{-0.2f, 0.95f, -1.3f}, 11, 172, 3.9f, 46};
+/// From the door to the counter, so that the robber is in view from his first step to the counter.
+const View EntranceView{{0.1f, 0.95f, -1.55f}, 12, 168, 4.5f, 46};
+/// Towards the door, where the robber runs off.
+const View DoorView{{0.5f, 0.95f, -1.8f}, 12, 164, 4.1f, 46};
+/// The cut-scenes' shots outrank the counter's while they play.
+constexpr int SceneShotPriority = 20;
+constexpr float SceneBlendSeconds = 0.9f;
 
 /// The alarm buttons on the counter's front edge, as x in the room.
 constexpr std::array AlarmXs{-1.15f, -0.78f, -0.42f, -0.05f};
@@ -55,7 +64,9 @@ Ref<ResistGameSosButton> addAlarm(Builder room, int index) {
     alarm.Shows(CachedMesh("Robbery/AlarmPlinth", [] { return AlarmPlinth().Build(); }));
     const Builder cap = alarm.Child("Cap").At({0, PlinthHeight, 0});
     const Ref<MeshRenderer> capLook =
-        cap.Shows(CachedMesh("Robbery/AlarmCap", [] { return AlarmCap().Build(); }))->Get<MeshRenderer>();
+        cap.Shows(CachedMesh("Robbery/AlarmCap", [] { return AlarmCap().Build(); }), Materials::Lit(Palette::Red))
+            ->Get<MeshRenderer>();
+    cap.Child("Shine").Shows(CachedMesh("Robbery/AlarmShine", [] { return AlarmShine().Build(); }));
     // Generous, so that a fingertip finds it.
     alarm.With<BoxCollider>({._center = {0, 0.05f, 0}, ._size = {0.26f, 0.14f, 0.26f}});
     return alarm.Add<ResistGameSosButton>(
@@ -134,6 +145,30 @@ Cast addCast(Builder room) {
     return cast;
 }
 
+struct SceneShotsFields {
+    Ref<PlayableDirectorPlayer> _entrance;
+    Ref<VirtualCamera> _entranceShot;
+    Ref<PlayableDirectorPlayer> _arrest;
+    Ref<VirtualCamera> _arrestShot;
+    Ref<PlayableDirectorPlayer> _escape;
+    Ref<VirtualCamera> _escapeShot;
+};
+
+/// Lets each cut-scene's shot take the view while that scene plays; otherwise the counter's holds it.
+class SceneShots : public Authored<SceneShotsFields> {
+    void OnLateUpdate() override {
+        _entranceShot->SetEnabled(_entrance->IsPlaying());
+        _arrestShot->SetEnabled(_arrest->IsPlaying());
+        _escapeShot->SetEnabled(_escape->IsPlaying());
+    }
+};
+
+Ref<VirtualCamera> addSceneShot(Builder room, std::string name, const View& view) {
+    const Ref<VirtualCamera> shot = LevelShot(room, std::move(name), view);
+    shot->SetPriority(SceneShotPriority);
+    return shot;
+}
+
 Ref<PlayableDirectorPlayer> addScene(Builder level, std::string name, TimelinePtr scene, const Cast& cast) {
     const Builder holder = level.Child(std::move(name));
     std::vector<TrackBinding> bindings{{"Robber", cast.RobberRoot}, {"RobberBody", cast.RobberBody}};
@@ -148,6 +183,8 @@ Ref<PlayableDirectorPlayer> addScene(Builder level, std::string name, TimelinePt
 void describe(Builder root) {
     const Builder room = Shop::AddInterior(root);
     const Ref<Camera> camera = LevelCamera(room, CounterView, Shop::IndoorLens());
+    camera->Object()->Add<CameraBrain>({._defaultBlend = {BlendStyle::EaseInOut, SceneBlendSeconds}});
+    LevelShot(room, "CounterShot", CounterView, ShotIs::Live);
     Cast cast = addCast(room);
     const Ref<ResistGameSosButtons> alarms = addAlarms(room);
     const RobberyScreen screen = AddRobberyScreen(root, cast.BagMouth);
@@ -156,12 +193,21 @@ void describe(Builder root) {
     root.Add<AlarmHint>(
         {._buttons = alarms,
          ._hint = TapHint(root, "HINT_ROBBERY_ALARMS", Spot((*alarms)[1]->Object()), CaptionPlace::Bottom)});
+    const Ref<PlayableDirectorPlayer> entrance = addScene(root, "Entrance", EntranceScene(), cast);
+    const Ref<PlayableDirectorPlayer> arrest = addScene(root, "Arrest", ArrestScene(), cast);
+    const Ref<PlayableDirectorPlayer> escape = addScene(root, "Escape", EscapeScene(), cast);
     const Ref<Timelines> timelines = root.Child("Timelines")
                                          .Add<Timelines>({
-                                             ._start = addScene(root, "Entrance", EntranceScene(), cast),
-                                             ._arrest = addScene(root, "Arrest", ArrestScene(), cast),
-                                             ._escape = addScene(root, "Escape", EscapeScene(), cast),
+                                             ._start = entrance,
+                                             ._arrest = arrest,
+                                             ._escape = escape,
                                          });
+    root.Add<SceneShots>({._entrance = entrance,
+                          ._entranceShot = addSceneShot(room, "EntranceShot", EntranceView),
+                          ._arrest = arrest,
+                          ._arrestShot = addSceneShot(room, "ArrestShot", ArrestView),
+                          ._escape = escape,
+                          ._escapeShot = addSceneShot(room, "EscapeShot", DoorView)});
     // The tears are the player's: they show by the coin counter.
     const Ref<Emotion> tears = EmoteOverlay(root);
     tears->SetPosition(Vec3(TearsPlace, 0));

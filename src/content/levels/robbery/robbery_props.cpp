@@ -36,11 +36,17 @@ Model AlarmPlinth() {
 }
 
 Model AlarmCap() {
+    // White, so that its material's colour alone gives the cap its red, and a pushed cap's grey reads as grey.
     Model cap;
-    cap.Add(Cylinder(0.058f, 0.03f, 0.008f)).At({0, 0.015f, 0}).Painted(Palette::Red).Glossy(0.6f);
-    cap.Add(Ellipsoid({0.058f, 0.04f, 0.058f})).At({0, 0.03f, 0}).Painted(Palette::Red).Glossy(0.7f);
-    cap.Add(Ellipsoid({0.018f, 0.008f, 0.012f})).At({-0.018f, 0.066f, -0.016f}).Painted(Palette::White).Glowing(0.5f);
+    cap.Add(Cylinder(0.058f, 0.03f, 0.008f)).At({0, 0.015f, 0}).Painted(Palette::White).Glossy(0.6f);
+    cap.Add(Ellipsoid({0.058f, 0.04f, 0.058f})).At({0, 0.03f, 0}).Painted(Palette::White).Glossy(0.7f);
     return cap;
+}
+
+Model AlarmShine() {
+    Model shine;
+    shine.Add(Ellipsoid({0.018f, 0.008f, 0.012f})).At({-0.018f, 0.066f, -0.016f}).Painted(Palette::White).Glowing(0.5f);
+    return shine;
 }
 
 Model MoneyBag(int fill) {

@@ -8,7 +8,10 @@ namespace Pellbrook::Content::RobberyKit {
 
 /// The alarm button's plinth, and its red cap, which sinks when pushed. The cap's top is `CapTop` above the plinth.
 Engine::Model AlarmPlinth();
+/// The cap that the player pushes, white: its material gives it its colour.
 Engine::Model AlarmCap();
+/// The glint on the cap, kept out of the cap so that it stays white.
+Engine::Model AlarmShine();
 inline constexpr float PlinthHeight = 0.05f;
 inline constexpr float CapTop = 0.07f;
 inline constexpr float AlarmWidth = 0.19f;

@@ -20,7 +20,8 @@ constexpr float DragRadius = 0.3f;
 constexpr float DragCenterHeight = 0.12f;
 
 void describe(Builder root, GoodsKind kind, SortingItem::ItemType type) {
-    const Builder look = root.Child("Look").Scaled(ArticleScale).Shows(Shop::GoodsMesh(kind));
+    // The boards' rows face the room along their -Z, and the article's printed front is its +Z: turned, it shows.
+    const Builder look = root.Child("Look").Turned({0, 180, 0}).Scaled(ArticleScale).Shows(Shop::GoodsMesh(kind));
     const Ref<SphereCollider> size =
         root.Add<SphereCollider>({._center = {0, DragCenterHeight, 0}, ._radius = DragRadius});
     root.Add<SortingItem>({

@@ -43,6 +43,10 @@ const Vec3 PickSize{0.64f, 0.8f, 0.7f};
 const Vec2 MarkTexels{120, 150};
 constexpr float MarkWidth = 0.5f;
 
+/// Stocked shelves that fill the back wall round the boards, as in the shop on other days: x of their middles and their
+/// widths, in the room's space.
+constexpr std::array<std::pair<float, float>, 2> StockedStretches{{{-0.2f, 0.55f}, {2.5f, 1.6f}}};
+
 /// Out of the board's view, beside the camera.
 const Vec3 CustomerOffstage{1.3f, 0, 3.3f};
 
@@ -107,6 +111,17 @@ Ref<SortingMain> addBoard(Builder room, int index) {
         ._rows = sortingRows,
         ._completeParticle = Effects::Confetti(board.Child("Done").At({0, 1.1f, 0.5f}), {.Scale = 1.2f}),
     });
+}
+
+void addStockedWall(Builder room) {
+    for (std::size_t index = 0; index < StockedStretches.size(); ++index) {
+        const auto [x, width] = StockedStretches[index];
+        const int seed = static_cast<int>(index) + 3;
+        room.Child(fmt::format("Stock{}", index))
+            .At({x, 0, BoardZ})
+            .Shows(CachedMesh(fmt::format("Sorting/Stock{}", index),
+                              [width, seed] { return Shop::StockedShelves(width, RowCount, seed).Build(1.2f); }));
+    }
 }
 
 Ref<UITutorial> addTutorial(Builder root) {
@@ -200,6 +215,7 @@ void describe(Builder root) {
     roomShot->SetPriority(RoomPriority);
     const Ref<SortingMain> first = addBoard(room, 0);
     const Ref<SortingMain> second = addBoard(room, 1);
+    addStockedWall(room);
     const Ref<CustomerTimeline> customer = addCustomer(room);
     const Ref<SortingGameController> level = root.Add<SortingGameController>({
         ._mainCamera = camera,
