@@ -39,6 +39,9 @@ public:
     /// Draws the screen, and gives the whole window with its bars.
     Bitmap Screenshot();
 
+    /// How this machine's driver smooths the edges of the scene.
+    AntiAliasing AntiAliasingMethod() { return renderer().AntiAliasingMethod(); }
+
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
     /// The strength of every pulse so far.
     const std::vector<float>& Rumbles() const { return _rumbles; }

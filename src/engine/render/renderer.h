@@ -27,6 +27,7 @@ public:
     ~Renderer();
 
     void SetAntiAliasing(AntiAliasing method);
+    AntiAliasing AntiAliasingMethod() const;
 
     /// Draws into a picture of the renderer's own.
     RenderStats Draw(const RenderFrame& frame);

@@ -61,6 +61,9 @@ protected:
     }
 
     HeadlessHost Display;
+
+    /// The edge filter finishes the picture with one triangle over it; multisampling with a copy.
+    int FinishingPasses() { return Display.AntiAliasingMethod() == AntiAliasing::EdgeFilter ? 1 : 0; }
     Builder Root = SceneObject::Create("Root");
     Ref<Camera> Eye;
     MeshPtr Card = meshOf(Quad({1, 1}));
@@ -121,8 +124,8 @@ TEST_F(RendererTest, DrawsThousandsOfMeshesInOneCallAndSkipsThoseOutOfView) {
 
     balls.At({50, 0, 0});
     const RenderStats stats = Display.Draw();
-    EXPECT_EQ(stats.DrawCalls, 1);
-    EXPECT_EQ(stats.Triangles, 2 * Count);
+    EXPECT_EQ(stats.DrawCalls, 1 + FinishingPasses());
+    EXPECT_EQ(stats.Triangles, 2 * Count + FinishingPasses());
 }
 
 TEST_F(RendererTest, ShadowsFollowTheirCastersAndTheSunAndCostNothingAtRest) {
@@ -136,7 +139,7 @@ TEST_F(RendererTest, ShadowsFollowTheirCastersAndTheSunAndCostNothingAtRest) {
     const auto isShaded = [&](float x, float z) { return SeenAt({x, 0, z}).r < lit - 0.1f; };
 
     EXPECT_TRUE(isShaded(-1.2f, 1));
-    EXPECT_EQ(Display.Draw().DrawCalls, 1);
+    EXPECT_EQ(Display.Draw().DrawCalls, 1 + FinishingPasses());
 
     mover.At({1.5f, 2, -1});
     EXPECT_FALSE(isShaded(-1.2f, 1));

@@ -3,6 +3,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/render/batching/scene_plan.h"
+#include "engine/render/gl/driver.h"
 #include "engine/render/gl/list_pass.h"
 #include "engine/render/gl/scene_target.h"
 #include "engine/render/gl/shadow_map.h"
@@ -41,12 +42,20 @@ struct Renderer::Passes {
     }
 };
 
-Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
+// Four samples a pixel cost a rasteriser on the processor twice the frame time of the edge filter, which keeps a
+// software-drawn frame within its budget; a graphics card affords them.
+Renderer::Renderer() : _passes(std::make_unique<Passes>()) {
+    _passes->Method = Gl::IsSoftwareDriver() ? AntiAliasing::EdgeFilter : AntiAliasing::Multisample;
+}
 
 Renderer::~Renderer() = default;
 
 void Renderer::SetAntiAliasing(AntiAliasing method) {
     _passes->Method = method;
+}
+
+AntiAliasing Renderer::AntiAliasingMethod() const {
+    return _passes->Method;
 }
 
 RenderStats Renderer::Draw(const RenderFrame& frame) {

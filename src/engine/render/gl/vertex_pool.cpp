@@ -1,5 +1,7 @@
 #include "engine/render/gl/vertex_pool.h"
 
+#include "engine/render/gl/driver.h"
+
 namespace Engine::Gl {
 namespace {
 
@@ -9,13 +11,9 @@ constexpr std::size_t LongestUpload = 1 << 13;
 /// A software driver shades vertices on this thread and pixels on others. Handing over in batches keeps both at work.
 constexpr std::size_t SoftwareBatchTriangles = 10000;
 
-bool isSoftwareDriver() {
-    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
-}
-
 } // namespace
 
-VertexPool::VertexPool() : _isSoftwareDriver(isSoftwareDriver()) {
+VertexPool::VertexPool() : _isSoftwareDriver(IsSoftwareDriver()) {
     glBindVertexArray(_layout.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
