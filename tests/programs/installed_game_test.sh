@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# An installed game finds its data from any place, also after it has been moved.
+# An installed game has a desktop entry with an icon, and finds its data from any place, also after it has been moved.
 source "$(dirname "$0")/common.sh"
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 mv "$scratch/prefix" "$scratch/moved"
+
+# A launcher finds the game and its icon through the desktop entry.
+entry=$scratch/moved/share/applications/pellbrook.desktop
+desktop-file-validate "$entry" || fail "the desktop entry is not valid"
+program=$(sed -n 's/^Exec=//p' "$entry")
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -x "$scratch/moved/bin/$program" ] || fail "the desktop entry starts $program, which is not installed"
+compgen -G "$scratch/moved/share/icons/hicolor/*/apps/$icon.*" >/dev/null || fail "no icon $icon is installed"
 cd /
 XDG_DATA_HOME=$scratch SDL_VIDEODRIVER=offscreen "$scratch/moved/bin/pellbrook" 2>"$scratch/log" &
 game=$!
