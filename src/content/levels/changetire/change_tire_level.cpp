@@ -2,6 +2,7 @@
 #include "content/effects/effects.h"
 #include "content/levels/changetire/tyre_owner.h"
 #include "content/levels/changetire/tyre_tools.h"
+#include "content/levels/changetire/wrench_at_work.h"
 #include "content/levels/level_kit.h"
 #include "content/models/people/cast.h"
 #include "content/models/people/people.h"
@@ -238,18 +239,26 @@ ChangeTireCam::Fields addCameras(Builder level) {
     };
 }
 
+/// The knock as the wrench takes a nut, a little larger than the nut.
+constexpr float KnockScale = 0.08f;
+
 Ref<Tool> addWrench(Builder level, Ref<TouchArea> touchArea) {
     const Vec3 tip = faceCenter() + Vec3(0, -TipBelowHub, TipBeforeFace);
     // Each step shows it when the player may take it up.
     const Builder wrench = level.Child("Wrench").At(tip - TyreTools::WrenchTip).Inactive();
     const MeshPtr mesh = CachedMesh("ChangeTire/Wrench", [] { return TyreTools::ImpactWrench().Build(); });
-    wrench.Child("Model").Shows(mesh);
+    const Builder body = wrench.Child("Model").Shows(mesh);
+    const MeshPtr socketMesh = CachedMesh("ChangeTire/Socket", [] { return TyreTools::WrenchSocket().Build(); });
+    const Builder socket = body.Child("Socket").At(TyreTools::WrenchSocketAxis).Shows(socketMesh);
     const Builder tipPoint = wrench.Child("Tip").At(TyreTools::WrenchTip);
     const auto toolTouch = wrench.Add<ToolTouchArea>({._touchArea = touchArea});
-    return wrench.Add<Tool>({
+    const Ref<Tool> tool = wrench.Add<Tool>({
         ._toolMover = wrench.Add<ToolMover>({._touchArea = toolTouch}),
         ._rayCaster = wrench.Add<ToolRayCaster>({._rayPoint = tipPoint}),
     });
+    const Effects::Effect knock = Effects::Bump(tipPoint.Child("Knock"), {.Scale = KnockScale});
+    wrench.Add<WrenchAtWork>({._tool = tool, ._body = body, ._socket = socket, ._knock = knock});
+    return tool;
 }
 
 Ref<Tutorial3DDrag> slideHint(Builder level, ObjectRef wheel) {
