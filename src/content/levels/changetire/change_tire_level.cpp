@@ -90,7 +90,7 @@ float rimScale() {
 // Views in the world. The camera looks along -Z, a little from the car's front.
 const Vec3 HubPoint = CarPlace.ToWorld(HubInCar);
 const View CarView{CarPlace.ToWorld({0, 0.8f, 0.3f}), 12, 198, 9.5f, 46};
-const View TireView{HubPoint + Vec3(0.0f, 0.25f, 0), 15, 202, 4.6f, 46};
+const View TireView{HubPoint + Vec3(-0.4f, 0.3f, 0), 15, 204, 4.8f, 46};
 const View ZoomView{faceCenter() + Vec3(0.01f, 0.0f, 0), 14, 192, 0.95f, 46};
 const View EndView{HubPoint + Vec3(-0.7f, 0.35f, 0), 12, 162, 5.2f, 46};
 constexpr float FlightSeconds = 1.2f;
@@ -188,8 +188,8 @@ void addJack(Builder owner, ObjectRef car, const CarRecipe& recipe) {
 
 // The owner stands back from the car's side, just behind the lifted wheel and clear of the jack's handle, half turned
 // to the wheel.
-constexpr float OwnerOutFromSide = 0.4f;
-constexpr float OwnerBehindAxle = 1.55f;
+constexpr float OwnerOutFromSide = 0.45f;
+constexpr float OwnerBehindAxle = 1.3f;
 const Vec3 OwnerLooksTowards{-0.8f, 0, 1};
 
 /// The customer who waits beside the car, turned to the wheel.
