@@ -173,7 +173,7 @@ const Vec3 JackTurn{0, -60, 0};
 constexpr float JackSaddleAhead = 0.24f;
 
 /// Puts the jack under the sill of a car that `placeOnJack` has set down, its saddle up against the body.
-void addJack(Builder owner, ObjectRef car, const CarRecipe& recipe) {
+void addJack(Builder group, ObjectRef car, const CarRecipe& recipe) {
     const Vec3 underSill{-recipe.HalfWidth() + JackUnderSill, recipe.Sill,
                          recipe.FrontAxle - recipe.WheelRadius - JackBehindWheel};
     const Vec3 saddle = car->LocalPosition() + car->LocalRotation() * underSill;
@@ -183,7 +183,7 @@ void addJack(Builder owner, ObjectRef car, const CarRecipe& recipe) {
     const MeshPtr jack = CachedMesh(fmt::format("ChangeTire/Jack{}", centimetres), [centimetres] {
         return TyreTools::TrolleyJack(static_cast<float>(centimetres) / 100).Build();
     });
-    owner.Child("Jack").At(origin).Turned(JackTurn).Shows(jack);
+    group.Child("Jack").At(origin).Turned(JackTurn).Shows(jack);
 }
 
 // The owner stands back from the car's side, just behind the lifted wheel and clear of the jack's handle, half turned
