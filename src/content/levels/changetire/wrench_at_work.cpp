@@ -21,8 +21,9 @@ void WrenchAtWork::OnCreate() {
 }
 
 bool WrenchAtWork::isWorking() const {
+    // The wrench holds the nut on its socket from the moment it lands on it until the nut stops turning.
     const Ref<ChangeTire::Nut> nut = _tool->Mover()->Target;
-    return nut && !nut->Stop;
+    return nut && !nut->Stop && nut->Object()->Parent() == _tool->Mover()->SelfTransform;
 }
 
 void WrenchAtWork::OnUpdate() {

@@ -18,11 +18,12 @@ struct WrenchAtWorkFields {
     ObjectRef _body;
     /// The socket, which turns about its local z.
     ObjectRef _socket;
-    /// A knock at the socket's end as it takes a nut.
+    /// A knock at the socket's end as it lands on a nut.
     Ref<ParticleSystem> _knock;
 };
 
-/// While the wrench works a nut, its socket spins and the wrench shudders in the hand; it knocks as it takes the nut.
+/// While the wrench turns a nut, its socket spins and the wrench shudders in the hand; it knocks as it lands on the
+/// nut.
 class WrenchAtWork : public Authored<WrenchAtWorkFields> {
 public:
     /// Degrees a second.
