@@ -66,10 +66,11 @@ Vec3 turnWithin(Quat parent, Quat wanted) {
     return ToEuler(glm::inverse(parent) * wanted);
 }
 
-// The wheels' ways, in the wheel frame: off the hub towards the camera, then out of view to either side.
+// The wheels' ways, in the wheel frame: off the hub towards the camera, then out of view to either side. The new
+// wheel comes in from behind the car, carried past the waiting customer on the camera's side.
 const Vec3 OffTheHub{-0.32f, 0, 0};
 const Vec3 OutToTheLeft{-0.5f, -0.04f, 1.9f};
-const Vec3 InFromTheRight{-0.5f, -0.04f, -1.9f};
+const Vec3 InFromTheRight{-1.0f, -0.04f, -1.9f};
 const Vec3 SlideEnd{-0.3f, 0, 0};
 
 // The car models, in the order of `CarKind`.
