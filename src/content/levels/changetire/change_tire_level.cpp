@@ -88,7 +88,8 @@ float rimScale() {
     return Vehicles::RecipeOf(Vehicles::CarBody::Medium).WheelRadius / wheelLook().Recipe().WheelRadius;
 }
 
-// Views in the world. The camera looks along -Z, a little from the car's front.
+// Views in the world. The camera looks along -Z, a little from the car's front; the wheel view and the closing view
+// also take in the customer who waits beside the car.
 const Vec3 HubPoint = CarPlace.ToWorld(HubInCar);
 const View CarView{CarPlace.ToWorld({0, 0.8f, 0.3f}), 12, 198, 9.5f, 46};
 const View TireView{HubPoint + Vec3(-0.4f, 0.3f, 0), 15, 204, 4.8f, 46};
