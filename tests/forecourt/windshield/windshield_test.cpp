@@ -286,6 +286,25 @@ TEST_F(WindshieldDayTest, AMuddyCustomerIsServedFromTheVisitToTheFillUp) {
         }
     }
     Start({}, [day] { PlayerData::Data().CurrentDay = day; });
+    // The day flow counts the first stretch as a stage of its own, and the view stays where it is.
+    std::vector<LevelControllerBase::TransitionData> stages;
+    bool wasRequested = false;
+    ASSERT_TRUE(Game->PlayUntil([&] {
+        const auto level = Game->Watch().Level().As<CarWindshieldCleanGameController>();
+        const bool isRequested = level && level->IsProceedLevelInternallyRequested();
+        if (isRequested && !wasRequested) {
+            stages.push_back(*level->GetProceedLevelInternallyTransitionData());
+            EXPECT_EQ(stages.back().NextCamera, level->GetMainCamera());
+            EXPECT_TRUE(level->_phaseList.front()->IsClean()) << "only once the first stretch is clean";
+        }
+        wasRequested = isRequested;
+        return level && level->IsLevelCompleted();
+    }));
+    ASSERT_EQ(stages.size(), 1) << "none after the last stretch";
+    EXPECT_EQ(stages[0].Duration, 0);
+    EXPECT_FALSE(stages[0].IsWithAds);
+    EXPECT_FALSE(stages[0].IsDisableSkyAndFog);
+
     ASSERT_TRUE(Game->PlayDays(1));
     EXPECT_THAT(Game->Watch().Completed(),
                 ::testing::IsSupersetOf(
