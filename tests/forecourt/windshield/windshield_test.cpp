@@ -195,6 +195,70 @@ TEST_F(WindshieldTest, AMarkerReachedByTheJetAndItsDropsInOneFrameCountsOnce) {
     EXPECT_FALSE(marker);
 }
 
+TEST_F(WindshieldTest, TheJetSplashesOnlyOnBareGlassAndPopsBubblesOnlyWhenItMakesNoSplashes) {
+    Game->Wait(ArrivalSeconds);
+    const Ref<ShowerRaycaster> jet = Jet(0)->Get<ShowerRaycaster>();
+    std::vector<Ref<ClearCollider>> markers = LiveMarkers(0);
+    const Vec3 spot = markers[markers.size() / 2]->Object()->Position();
+    const auto aim = [&] { Gun(0)->Object()->SetLocalPosition(Vec3(AimAt(0, spot), 0)); };
+    // Bare glass: the markers over the spot washed away, and the cabin behind the glass out of the jet's reach.
+    for (const Ref<ClearCollider>& marker : markers) {
+        if (glm::distance(marker->Object()->Position(), spot) < 0.3f) {
+            marker->DeleteCollider();
+        }
+    }
+    Game->Step();
+    aim();
+    std::array<RayHit, ShowerRaycaster::MaxHits> hits{};
+    std::optional<Vec3> onGlass;
+    for (const RayHit& hit : Physics::SphereCastInto(hits, {Jet(0)->Position(), Jet(0)->Forward()},
+                                                     ShowerRaycaster::Radius, ShowerRaycaster::Reach)) {
+        if (hit.Object->Get<PaintParent>()) {
+            onGlass = hit.Point;
+        } else {
+            hit.Collider->SetEnabled(false);
+        }
+    }
+    ASSERT_TRUE(onGlass);
+    const Builder splashes = Builder(Level->Object()).Child("Splashes");
+    jet->_subemitterParent = splashes.Object();
+    const auto bubbleInReach = [&] {
+        return Builder(Level->Object())
+            .Child("SoapBubbleCollider")
+            .At(Jet(0)->Position() + Jet(0)->Forward() * 0.12f)
+            .Add<SphereCollider>({._radius = 0.03f, ._isTrigger = true})
+            ->Object();
+    };
+
+    aim();
+    ObjectRef bubble = bubbleInReach();
+    jet->Cast();
+    Game->Step();
+    EXPECT_FALSE(bubble) << "with no splash template the jet pops bubbles";
+
+    jet->_subemitterPrefab = {"Splash", [](Builder) {}};
+    aim();
+    bubble = bubbleInReach();
+    jet->Cast();
+    Game->Step();
+    EXPECT_TRUE(bubble) << "with one it leaves them";
+    EXPECT_EQ(splashes.Object()->ChildCount(), 0) << "glass and a bubble";
+    bubble->Destroy();
+    Game->Step();
+
+    aim();
+    jet->Cast();
+    ASSERT_EQ(splashes.Object()->ChildCount(), 1) << "glass alone";
+    EXPECT_LT(glm::distance(splashes.Object()->Children().front()->Position(), *onGlass), 1e-4f);
+
+    const Ref<ClearCollider> stray = markers.front();
+    ASSERT_FALSE(stray->IsDeleted());
+    stray->Object()->SetPosition(Jet(0)->Position() + Jet(0)->Forward() * 0.2f);
+    jet->Cast();
+    EXPECT_TRUE(stray->IsDeleted());
+    EXPECT_EQ(splashes.Object()->ChildCount(), 1) << "glass and a marker";
+}
+
 TEST_F(WindshieldTest, TheFlightHomeEndsASpringBackThatIsStillRunning) {
     Game->Wait(ArrivalSeconds);
     const Ref<ShowerMover> gun = Gun(0);
