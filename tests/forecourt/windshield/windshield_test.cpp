@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "forecourt/windshield/camera_offset_mover.h"
 #include "forecourt/windshield/car_windshield_clean_game_controller.h"
 #include "forecourt/windshield/clear_collider.h"
 #include "forecourt/windshield/hose_particle_collider.h"
@@ -257,6 +258,28 @@ TEST_F(WindshieldTest, TheJetSplashesOnlyOnBareGlassAndPopsBubblesOnlyWhenItMake
     jet->Cast();
     EXPECT_TRUE(stray->IsDeleted());
     EXPECT_EQ(splashes.Object()->ChildCount(), 1) << "glass and a marker";
+}
+
+TEST_F(WindshieldTest, TheViewLeansAfterTheGunAndGlidesBackOnceTheStretchIsClean) {
+    const Ref<CameraOffsetMover> view = Phase(0)->_cameraMover;
+    const Vec3 rest = view->Object()->LocalPosition();
+    Game->Wait(ArrivalSeconds);
+    Game->Down(FingerPlace);
+    Game->Move(FingerPlace + Vec2(-300, 200));
+    Game->Step();
+    const Vec3 shift = Gun(0)->Object()->Position() - view->_referencePoint->Position();
+    EXPECT_NEAR(view->Object()->LocalPosition().x, shift.x * view->_moveRatio.x, 1e-4f);
+    EXPECT_NEAR(view->Object()->LocalPosition().y, shift.y * view->_moveRatio.y, 1e-4f);
+    EXPECT_GT(glm::distance(view->Object()->LocalPosition(), rest), 0.01f);
+
+    WashUntil(0, Markers(0)->InitialColliderCount());
+    Game->Wait(CameraOffsetMover::ReturnSeconds + 0.1f);
+    EXPECT_LT(glm::distance(view->Object()->LocalPosition(), rest), 1e-4f) << "it no longer follows the gun home";
+}
+
+TEST_F(WindshieldTest, AMarkerOutsideAnyMarkerParentIsAContentError) {
+    const Ref<ClearCollider> stray = Builder(Level->Object()).Child("StrayDirt").Add<ClearCollider>();
+    EXPECT_THAT([&] { stray->DeleteCollider(); }, ThrowsMessage<Error>(HasSubstr("StrayDirt")));
 }
 
 TEST_F(WindshieldTest, TheFlightHomeEndsASpringBackThatIsStillRunning) {
