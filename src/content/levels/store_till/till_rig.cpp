@@ -1,6 +1,7 @@
 #include "content/levels/store_till/till_rig.h"
 
 #include "content/effects/effects.h"
+#include "content/levels/store_till/change_fan.h"
 #include "content/levels/store_till/till_ring_up.h"
 #include "content/models/cash/till.h"
 #include "content/ui/bill_drag_hint.h"
@@ -168,8 +169,11 @@ MatParts addMat(Builder at) {
         canvas.Child("Direction").Place({0, 0}, {400, 90}).Says(Localize("STORE_CHANGE_HERE"), MatStyle);
 
     const Builder counter = at.Child("ChangeCounter").At(ChangePlace + Axis::Up * MatThickness);
+    const Ref<ChangeConuter> changeCounter =
+        counter.Turned(AgainstBillTurn).Scaled(BillParentScale).Add<ChangeConuter>();
+    counter.Add<ChangeFan>({._counter = changeCounter});
     return {
-        .Counter = counter.Turned(AgainstBillTurn).Scaled(BillParentScale).Add<ChangeConuter>(),
+        .Counter = changeCounter,
         .Area = area,
         .Direction = direction.Object(),
         .Mat = mat,
