@@ -17,8 +17,9 @@ const Vec3 Away{0, -0.3f, 0.45f};
 
 void TerminalStow::OnCreate() {
     _system->OnCompleted.Subscribe(this, [this] {
+        // The customer pays by card where the goods were read or the coffee was ordered, which this view frames.
         if (_cvsCam) {
-            _cvsCam->SetCustomerCam({});
+            _cvsCam->SetDrinkCustomerCam(false, {});
         }
         stowAsync().Forget();
     });
