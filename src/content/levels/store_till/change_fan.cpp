@@ -12,6 +12,8 @@ constexpr float WidestStep = 0.125f;
 constexpr float WidestFan = 0.5f;
 /// How quickly a face slides to its place once its bill has landed.
 constexpr float SlideSpeed = 0.9f;
+/// A landed face lies this much higher, above the mat's word, which the first bill would otherwise lie under.
+constexpr float FaceLift = 0.005f;
 /// A bill nearer than this to a place on the counter has landed there.
 constexpr float RestTolerance = 0.001f;
 
@@ -44,10 +46,11 @@ void ChangeFan::OnLateUpdate() {
             continue;
         }
         const std::optional<int> place = placeOf(*_counter, bill->LocalPosition());
-        const float goal = place ? (static_cast<float>(*place) - static_cast<float>(count - 1) / 2) * step : 0;
-        const float now = glm::dot(face->Position() - bill->Position(), across);
-        const float next = MoveTowards(now, goal, SlideSpeed * Time::Delta());
-        face->SetPosition(bill->Position() + across * next);
+        const Vec3 goal = place ? across * ((static_cast<float>(*place) - static_cast<float>(count - 1) / 2) * step) +
+                                      Axis::Up * FaceLift
+                                : Vec3{};
+        const Vec3 now = face->Position() - bill->Position();
+        face->SetPosition(bill->Position() + MoveTowards(now, goal, SlideSpeed * Time::Delta()));
     }
 }
 
