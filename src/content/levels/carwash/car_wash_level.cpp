@@ -35,10 +35,11 @@ constexpr float WheelDegreesPerSecond = 90;
 /// Foam is laid by the hundred: each mark is kept coarse.
 constexpr float FoamDetail = 0.3f;
 
-/// From beyond the exit, into the tunnel; the closing view is from the side, once the car is out.
-/// Low enough to see under the curtain at the exit, and far enough that the car is still in view when it is out.
-const View BrushView{TunnelPlace.ToWorld({0, 1.45f, BrushZ}), 1, TunnelPlace.Yaw + 180, 14, 34};
-const View ClosingView{TunnelPlace.ToWorld({0, 0.9f, 6.3f}), 12, TunnelPlace.Yaw + 135, 7.5f, 46};
+/// From beyond the exit, a little from above, into the tunnel: low enough to see under the curtain at the exit, and
+/// high enough to see the foam on the bonnet and the roof. The closing view is from the side, once the car is out, and
+/// far enough that all of it shows.
+const View BrushView{TunnelPlace.ToWorld({0, 1.15f, BrushZ}), 8, TunnelPlace.Yaw + 180, 13, 34};
+const View ClosingView{TunnelPlace.ToWorld({0, 0.8f, 5.3f}), 13, TunnelPlace.Yaw + 135, 13.5f, 38};
 
 Builder foamTemplate(Builder parent, std::string name) {
     const MeshPtr mesh = CachedMesh("CarWash/Foam", [] { return WashTunnel::FoamMark().Build(FoamDetail); });
@@ -62,6 +63,7 @@ void addWaitingFoam(Builder car, const Vehicles::CarRecipe& recipe) {
     for (const float x : {-0.5f, 0.0f, 0.5f}) {
         const Builder front = car.Child("FrontStencil").At({x, 0.34f, recipe.Nose() + 0.02f}).Turned({-90, 0, 0});
         front.Shows(mesh)->Get<MeshRenderer>()->SetEnabled(false);
+        front.Add<FoamDab>();
         front.Add<BoxCollider>({._size = {0.25f, 0.1f, 0.6f}, ._isTrigger = true});
     }
     for (const float side : {-1.0f, 1.0f}) {
@@ -70,6 +72,7 @@ void addWaitingFoam(Builder car, const Vehicles::CarRecipe& recipe) {
                                       .At({side * (recipe.HalfWidth() + 0.02f), 0.6f, z})
                                       .Turned({0, 0, -side * 90});
             flank.Shows(mesh)->Get<MeshRenderer>()->SetEnabled(false);
+            flank.Add<FoamDab>();
             flank.Add<BoxCollider>({._size = {0.3f, 0.1f, 0.3f}, ._isTrigger = true});
         }
     }
@@ -80,7 +83,7 @@ Ref<CarWashCarController> addCar(Builder tunnel, CarSkinId id) {
     const Vehicles::CarRecipe& recipe = look.Recipe();
     const Builder car = tunnel.Child(EnumName(id)).At({0, 0, NoseStartZ - recipe.Nose()});
     const Vehicles::CarObjects parts = Vehicles::BuildCar(car, look, {.Mud = false, .RollingWheels = false});
-    AddCarDirt(car, look);
+    AddCarFilms(car, look);
     markBodywork(car);
     addWaitingFoam(car, recipe);
     car.Add<BoxCollider>(
@@ -103,14 +106,19 @@ Ref<CarWashBrushController> addTopBrush(Builder tunnel, Ref<Camera> camera) {
     });
     // The sponge turns about its own +Z, which lies across the tunnel.
     const Builder sponge = brush.Child("Sponge").At(axle).Turned({0, 90, 0}).Shows(roller);
-    brush.Child("Carriage")
-        .At(axle + Vec3(WashTunnel::HalfWidth - 0.2f, 0, 0))
-        .Shows(CachedMesh("CarWash/Carriage", [] {
-            Model carriage;
-            carriage.Add(RoundedBox({0.34f, 0.46f, 0.4f}, 0.08f)).Painted(Palette::Yellow).Glossy(0.5f);
-            carriage.Add(Cylinder(0.1f, 0.5f)).Along(Axis::Right).At({-0.3f, 0, 0}).Painted(Palette::Steel);
-            return carriage.Build();
-        }));
+    // A hanger at each end of the axle, inside the tunnel's vault even at the brush's highest.
+    const MeshPtr hanger = CachedMesh("CarWash/Hanger", [] {
+        Model block;
+        block.Add(RoundedBox({0.16f, 0.26f, 0.28f}, 0.06f)).Painted(Palette::Yellow).Glossy(0.5f);
+        block.Add(Cylinder(0.08f, 0.04f)).Along(Axis::Right).At({0.09f, 0, 0}).Painted(Palette::Steel);
+        return block.Build();
+    });
+    for (const float side : {-1.0f, 1.0f}) {
+        brush.Child("Hanger")
+            .At(axle + Vec3(side * (WashTunnel::TopBrushLength / 2 + 0.1f), 0, 0))
+            .Turned({0, side > 0 ? 0.0f : 180.0f, 0})
+            .Shows(hanger);
+    }
 
     std::vector<ObjectRef> emitters;
     for (const float x : {-0.8f, -0.4f, 0.0f, 0.4f, 0.8f}) {
