@@ -34,11 +34,13 @@ constexpr float WinZ = 7.2f;
 constexpr float WheelDegreesPerSecond = 90;
 /// Foam is laid by the hundred: each mark is kept coarse.
 constexpr float FoamDetail = 0.3f;
+/// The heaps that wait on the car are bigger than those the brushes lay.
+constexpr float WaitingFoamScale = 1.6f;
 
 /// From beyond the exit, a little from above, into the tunnel: low enough to see under the curtain at the exit, and
 /// high enough to see the foam on the bonnet and the roof. The closing view is from the side, once the car is out, and
 /// far enough that all of it shows.
-const View BrushView{TunnelPlace.ToWorld({0, 1.15f, BrushZ}), 8, TunnelPlace.Yaw + 180, 13, 34};
+const View BrushView{TunnelPlace.ToWorld({0, 1.15f, BrushZ}), 8, TunnelPlace.Yaw + 180, 9, 44};
 const View ClosingView{TunnelPlace.ToWorld({0, 0.8f, 5.3f}), 13, TunnelPlace.Yaw + 135, 13.5f, 38};
 
 Builder foamTemplate(Builder parent, std::string name) {
@@ -57,24 +59,32 @@ void markBodywork(Builder car) {
     }
 }
 
-/// Foam that waits, unseen, on the nose and the flanks until a brush comes to it.
+/// Foam that waits, unseen, on the nose and the flanks until a brush comes to it. The nose's lies in the way of the
+/// top brush's look ahead, at the height of its axle when it rests on the ground.
 void addWaitingFoam(Builder car, const Vehicles::CarRecipe& recipe) {
     const MeshPtr mesh = CachedMesh("CarWash/Foam", [] { return WashTunnel::FoamMark().Build(FoamDetail); });
-    for (const float x : {-0.5f, 0.0f, 0.5f}) {
-        const Builder front = car.Child("FrontStencil").At({x, 0.34f, recipe.Nose() + 0.02f}).Turned({-90, 0, 0});
-        front.Shows(mesh)->Get<MeshRenderer>()->SetEnabled(false);
-        front.Add<FoamDab>();
-        front.Add<BoxCollider>({._size = {0.25f, 0.1f, 0.6f}, ._isTrigger = true});
-    }
+    const Builder front = car.Child("FrontStencil")
+                              .At({0, WashTunnel::TopBrushRadius, recipe.Nose() + 0.02f})
+                              .Turned({-90, 0, 0})
+                              .Scaled(Vec3(WaitingFoamScale));
+    front.Shows(mesh)->Get<MeshRenderer>()->SetEnabled(false);
+    front.Add<FoamDab>();
+    front.Add<BoxCollider>({._size = {0.4f, 0.1f, 0.4f}, ._isTrigger = true});
     for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 flankAt{side * (recipe.HalfWidth() + 0.02f), 0, 0};
         for (const float z : {-0.9f, 0.0f, 0.9f}) {
-            const Builder flank = car.Child("VerticalStencil")
-                                      .At({side * (recipe.HalfWidth() + 0.02f), 0.6f, z})
-                                      .Turned({0, 0, -side * 90});
+            const Builder flank =
+                car.Child("VerticalStencil").At(flankAt + Vec3(0, 0.6f, z)).Turned({0, 0, -side * 90});
             flank.Shows(mesh)->Get<MeshRenderer>()->SetEnabled(false);
             flank.Add<FoamDab>();
             flank.Add<BoxCollider>({._size = {0.3f, 0.1f, 0.3f}, ._isTrigger = true});
         }
+        // Low on the rear flank, a heap that the side brush throws up as it passes.
+        const Builder sill = car.Child("VerticalStencilParent").At(flankAt + Vec3(0, 0.35f, -recipe.Nose() * 0.6f));
+        sill.Add<BoxCollider>({._size = {0.1f, 0.3f, 0.4f}, ._isTrigger = true});
+        const Builder heap =
+            sill.Child("Suds").Inactive().Turned({0, 0, -side * 90}).Scaled(Vec3(WaitingFoamScale)).Shows(mesh);
+        heap.Add<FoamDab>();
     }
 }
 
