@@ -1,5 +1,6 @@
 #include "content/effects/effects.h"
 #include "content/levels/carwash/car_dirt.h"
+#include "content/levels/carwash/touch_splash.h"
 #include "content/levels/carwash/wash_tunnel.h"
 #include "content/levels/level_kit.h"
 #include "content/models/vehicles/car.h"
@@ -134,7 +135,10 @@ Ref<CarWashBrushController> addTopBrush(Builder tunnel, Ref<Camera> camera) {
     for (const float x : {-0.8f, -0.4f, 0.0f, 0.4f, 0.8f}) {
         emitters.push_back(brush.Child("Emitter").At(axle + Vec3(x, 0, 0)).Turned({90, 0, 0}));
     }
-    const Effects::Effect bubbles = Effects::Foam(brush.Child("Bubbles").At(axle), {.Scale = 1.2f});
+    brush.Add<TouchSplash>(
+        {._splash = Effects::Splash(brush.Child("Splash").At(axle), {.Scale = 1.4f, .Tint = Palette::White})});
+    const Effects::Effect bubbles =
+        Effects::Foam(brush.Child("Bubbles").At(axle), {.Scale = 1.2f, .Starts = Effects::Start::WhenShown});
     return brush.Add<CarWashBrushController>({
         ._raycastLength = 0.62f,
         ._frameCount = 10,
