@@ -11,14 +11,14 @@ namespace Pellbrook::Content {
 void AddCarFilms(Builder car, const Vehicles::CarLook& look);
 
 struct CarFilmFields {
-    float _length = 0; ///< Of the car.
+    Vec2 _span{}; ///< The car's length and width.
 };
 
-/// A film on a picture that spans the car's side, so that a place on the car is found from where it lies seen from
-/// the side.
+/// A film on a picture of the car seen from the side and from above, so that a place on the car is found from where
+/// it lies.
 class CarFilm : public Authored<CarFilmFields> {
 public:
-    /// Paints a round patch, `brush.Radius` of the car's length across, about where the point lies.
+    /// Paints a round patch, `brush.Radius` of the car's length across, about where the point lies in both views.
     void Dab(Vec3 worldPoint, const PaintBrush& brush);
 };
 
@@ -26,7 +26,7 @@ struct FoamDabFields {
     /// How long the foam stays before it runs off.
     float _stays = 2.5f;
     /// How much longer the lather under it stays.
-    float _latherStays = 1.5f;
+    float _latherStays = 2.2f;
     /// How much of the car one dab covers, as a share of the car's length.
     float _reach = 0.05f;
 };

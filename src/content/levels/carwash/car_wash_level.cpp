@@ -35,6 +35,10 @@ constexpr float WinZ = 7.2f;
 constexpr float WheelDegreesPerSecond = 90;
 /// Foam is laid by the hundred: each mark is kept coarse.
 constexpr float FoamDetail = 0.3f;
+/// How much of the car's grime one mark takes, as a share of its length. The top brush's marks lie in rows along the
+/// car, and reach across to the next row.
+constexpr float TopFoamReach = 0.075f;
+constexpr float SideFoamReach = 0.05f;
 /// The heaps that wait on the car are bigger than those the brushes lay.
 constexpr float WaitingFoamScale = 1.6f;
 
@@ -44,10 +48,10 @@ constexpr float WaitingFoamScale = 1.6f;
 const View BrushView{TunnelPlace.ToWorld({0, 1.15f, BrushZ}), 8, TunnelPlace.Yaw + 180, 9, 44};
 const View ClosingView{TunnelPlace.ToWorld({0, 0.8f, 5.3f}), 13, TunnelPlace.Yaw + 135, 13.5f, 38};
 
-Builder foamTemplate(Builder parent, std::string name) {
+Builder foamTemplate(Builder parent, std::string name, float reach) {
     const MeshPtr mesh = CachedMesh("CarWash/Foam", [] { return WashTunnel::FoamMark().Build(FoamDetail); });
     const Builder mark = parent.Child(std::move(name)).Inactive().Shows(mesh);
-    mark.Add<FoamDab>();
+    mark.Add<FoamDab>({._reach = reach});
     return mark;
 }
 
@@ -144,7 +148,7 @@ Ref<CarWashBrushController> addTopBrush(Builder tunnel, Ref<Camera> camera) {
         ._frameCount = 10,
         ._mainCamera = camera,
         ._rotatingSponge = sponge,
-        ._stencilprefabSmall = foamTemplate(tunnel, "TopFoam"),
+        ._stencilprefabSmall = foamTemplate(tunnel, "TopFoam", TopFoamReach),
         ._bubbleParticles = bubbles,
         ._frontEmitter = brush.Child("FrontEmitter").At(axle).Turned({0, 180, 0}),
         ._emitters = emitters,
@@ -191,7 +195,7 @@ void describe(Builder level) {
     const auto cameraMove = camera->Object()->Add<CarWashCameraController>({._winTransform = closing});
 
     const Ref<CarWashBrushController> brush = addTopBrush(tunnel, camera);
-    const Builder sideFoam = foamTemplate(tunnel, "SideFoam");
+    const Builder sideFoam = foamTemplate(tunnel, "SideFoam", SideFoamReach);
     addSideBrush(tunnel, -1, sideFoam);
     addSideBrush(tunnel, 1, sideFoam);
     addMarkers(tunnel);
