@@ -45,7 +45,7 @@ constexpr float WaitingFoamScale = 1.6f;
 /// From beyond the exit, a little from above, into the tunnel: low enough to see under the curtain at the exit, and
 /// high enough to see the foam on the bonnet and the roof. The closing view is from the side, once the car is out, and
 /// far enough that all of it shows.
-const View BrushView{TunnelPlace.ToWorld({0, 1.15f, BrushZ}), 8, TunnelPlace.Yaw + 180, 9, 44};
+const View BrushView{TunnelPlace.ToWorld({0, 1.15f, BrushZ}), 8, TunnelPlace.Yaw + 180, 10, 40};
 const View ClosingView{TunnelPlace.ToWorld({0, 0.8f, 5.3f}), 13, TunnelPlace.Yaw + 135, 13.5f, 38};
 
 Builder foamTemplate(Builder parent, std::string name, float reach) {
