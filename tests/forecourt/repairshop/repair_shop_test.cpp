@@ -114,6 +114,32 @@ TEST_F(RepairShopTest, AClampGoesOnlyOntoItsOwnPostAndSnapsBackWhenDropped) {
     EXPECT_TRUE(Game->WaitUntil([&] { return Dashboard()->IsTakingTouches(); }, 3));
 }
 
+// The camera flies from over the engine bay to the driver's eye in a straight line, past the open hood.
+TEST_F(RepairShopTest, TheOpenHoodStaysDrawnAndInPlaceWhileTheCameraFliesPastItToTheDashboard) {
+    for (const std::string record : {"RepairShopHood", "RepairShopBattery"}) {
+        Open(record);
+        ASSERT_TRUE(Game->PlayUntil([&] { return Battery()->AttachedCount() == 2; })) << record;
+        Finger::Lift();
+        const ObjectRef hood = Level->_hoodGame->_hoodTransform;
+        const Ref<MeshRenderer> panel = hood->Get<MeshRenderer>();
+        const Bounds shape = panel->GetMesh()->ComputeBounds();
+        const Quat pose = hood->LocalRotation();
+        float nearest = std::numeric_limits<float>::max();
+        bool isAlwaysDrawn = true;
+        ASSERT_TRUE(Game->WaitUntil(
+            [&] {
+                const Vec3 camera = hood->ToLocal(Battery()->_mainCamera->Object()->Position());
+                nearest = std::min(nearest, glm::distance(camera, glm::clamp(camera, shape.Min, shape.Max)));
+                isAlwaysDrawn = isAlwaysDrawn && panel->IsEnabled() && hood->IsActiveInHierarchy();
+                return Dashboard()->IsTakingTouches();
+            },
+            3));
+        EXPECT_TRUE(isAlwaysDrawn) << record;
+        EXPECT_GT(nearest, 0.2f) << record << ": it passes clear of the panel";
+        EXPECT_EQ(hood->LocalRotation(), pose) << record;
+    }
+}
+
 TEST_F(RepairShopTest, TheNeedleClimbsThroughTheBandsWhileHeldAndFallsBackWhenLetGoOutsideTheGreen) {
     Open("RepairShopBattery");
     ReachDashboard();

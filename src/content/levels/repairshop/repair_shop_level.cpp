@@ -1,7 +1,6 @@
 #include "content/clips/gestures.h"
 #include "content/effects/effects.h"
 #include "content/levels/level_kit.h"
-#include "content/levels/repairshop/hood_clearance.h"
 #include "content/levels/repairshop/jump_lead.h"
 #include "content/levels/repairshop/repair_props.h"
 #include "content/models/people/cast.h"
@@ -56,11 +55,70 @@ constexpr float TargetRadius = 0.035f;
 const Vec3 DashboardScale{0.75f};
 /// The driver looks a little to the left of the panel, so that the rim of the steering wheel comes into the picture.
 const Vec3 DashboardLookAt{-0.02f, 0.06f, 0};
-/// Behind the wheel and over the driver's shoulder: the panel beyond the wheel's rim, the open hood past the
-/// windscreen.
-const Vec3 EyeFromPanel{-0.12f, 0.42f, -0.7f};
 /// The panel stands just to the right of the steering column, sunk into the top of the dashboard.
 const Vec3 PanelFromSeat{0.24f, 0.08f, 0.5f};
+
+/// The camera that looks down on the battery flies on to the driver's eye in a straight line. That line passes this
+/// high over the open hood's front edge, and this far under the roof's front edge, so that it clears the hood and comes
+/// in through the windscreen: the hood stays where it is, in sight, all the way.
+constexpr float HoodEdgeClearance = 0.35f;
+constexpr float RoofEdgeClearance = 0.1f;
+/// Behind the wheel and over the driver's shoulder: the panel beyond the wheel's rim, the open hood past the
+/// windscreen. The eye's height follows from the line in.
+constexpr float EyeLeftOfPanel = 0.12f;
+constexpr float EyeBehindPanel = 0.45f;
+constexpr float BatteryShotDistance = 1.8f;
+/// Wide enough that the same lens, at the driver's eye, takes in the whole panel.
+constexpr float BatteryShotFieldOfView = 44;
+const Vec3 BatteryShotFromBattery{-0.15f, 0.1f, 0.1f};
+
+/// Where the ignition panel stands in the car, and where the driver's eye looks at it from.
+struct DashboardSpot {
+    Vec3 Panel;
+    Vec3 Eye;
+};
+
+Vec3 openHoodEdge(const CarRecipe& car) {
+    const float hoodLength = car.Nose() - car.HoodHinge().z;
+    return car.HoodHinge() + FromEuler(HoodGame::OpenAngles) * Vec3(0, 0, hoodLength);
+}
+
+/// The way in, seen from the side: from over the hood's edge (z, y) towards under the roof's front edge.
+struct WayIn {
+    Vec2 OverHood;
+    Vec2 UnderRoof;
+
+    float HeightAt(float z) const {
+        return Lerp(OverHood.y, UnderRoof.y, (z - OverHood.x) / (UnderRoof.x - OverHood.x));
+    }
+};
+
+WayIn wayInOf(const CarRecipe& car) {
+    const Vec3 edge = openHoodEdge(car);
+    return {{edge.z, edge.y + HoodEdgeClearance}, {car.Cabin.EavesFront, car.Cabin.EavesHeight - RoofEdgeClearance}};
+}
+
+DashboardSpot dashboardSpotOf(const CarRecipe& car) {
+    const Vec3 panel{car.Seat.x + PanelFromSeat.x, car.Belt + PanelFromSeat.y, car.Seat.z + PanelFromSeat.z};
+    const float eyeZ = panel.z - EyeBehindPanel;
+    return {panel, {panel.x - EyeLeftOfPanel, wayInOf(car).HeightAt(eyeZ), eyeZ}};
+}
+
+/// The shot down into the engine bay: on the way in from the driver's eye, beyond the hood, the shot's distance from
+/// the battery.
+View batteryViewOf(const CarRecipe& car, Vec3 battery, Vec3 eye) {
+    const Vec3 target = battery + BatteryShotFromBattery;
+    const WayIn wayIn = wayInOf(car);
+    const Vec3 way = Vec3(target.x, wayIn.OverHood.y, wayIn.OverHood.x) - eye;
+    const Vec3 fromTarget = eye - target;
+    const float a = glm::dot(way, way);
+    const float b = glm::dot(way, fromTarget);
+    const float c = glm::dot(fromTarget, fromTarget) - BatteryShotDistance * BatteryShotDistance;
+    const Vec3 camera = eye + way * ((-b + std::sqrt(b * b - a * c)) / a);
+    const Vec3 look = glm::normalize(target - camera);
+    return {target, glm::degrees(std::asin(-look.y)), glm::degrees(std::atan2(look.x, look.z)), BatteryShotDistance,
+            BatteryShotFieldOfView};
+}
 
 ClipPtr jawClip(const std::string& name, float from, float to) {
     ClipBuilder clip(name, ClampClipSeconds);
@@ -108,17 +166,13 @@ struct Cameras {
     ObjectRef ZoomOut;
 };
 
-struct Dashboard {
-    Ref<DashboardMinigame> Game;
-    Vec3 Eye;
-    Vec3 Panel;
-};
-
-Dashboard addDashboard(Builder cabin, const CarRecipe& car, Ref<Camera> camera, Ref<Emotion> emotion) {
-    const Vec3 place{car.Seat.x + PanelFromSeat.x, car.Belt + PanelFromSeat.y, car.Seat.z + PanelFromSeat.z};
-    const Vec3 eye = place + EyeFromPanel;
-    const Builder panel =
-        cabin.Child("Dashboard").At(place).Facing(place * 2.0f - eye).Scaled(DashboardScale).Shows(IgnitionPanel());
+Ref<DashboardMinigame> addDashboard(Builder cabin, const DashboardSpot& spot, Ref<Camera> camera,
+                                    Ref<Emotion> emotion) {
+    const Builder panel = cabin.Child("Dashboard")
+                              .At(spot.Panel)
+                              .Facing(spot.Panel * 2.0f - spot.Eye)
+                              .Scaled(DashboardScale)
+                              .Shows(IgnitionPanel());
     const Builder dial = panel.Child("Dial").At(DialCenter);
     dial.Shows(DialFace(), std::vector{Materials::Lit(), Materials::Lit()});
     // Needle and key turn about their local y, which points out of the panel.
@@ -135,11 +189,9 @@ Dashboard addDashboard(Builder cabin, const CarRecipe& car, Ref<Camera> camera, 
         ._keyHole = key,
         ._needle = needle,
     });
-    return {game, eye, place};
+    return game;
 }
 
-/// The way from the engine bay to the driver's seat passes over the open hood's edge: that close, it is not drawn.
-constexpr float HoodClearanceMetres = 0.9f;
 constexpr float OwnerBesideCar = 0.35f;
 constexpr float OwnerBeforeAxle = 0.3f;
 
@@ -179,19 +231,12 @@ Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId owner, bool
 
     // The hood shot looks at the car's nose from ahead and a little to the left; the battery shot down into the bay.
     const View hoodView{{-0.15f, car.Belt - 0.15f, car.Nose() - 0.7f}, 24, 200, 5.4f, 46};
-    // High over the nose, so that the way to the driver's seat passes over the open hood and in through the windscreen.
-    // A long lens from high up: the way down into the cabin then passes well clear of the hood's edge.
-    const View batteryView{bay.Battery + Vec3(-0.15f, 0.1f, 0.1f), 72, 180, 2.5f, 32};
+    const DashboardSpot dashboardSpot = dashboardSpotOf(car);
+    const View batteryView = batteryViewOf(car, bay.Battery, dashboardSpot.Eye);
     const Ref<Camera> hoodCamera = LevelCamera(workshop, hoodView, {}, "HoodCamera");
     const Ref<Camera> batteryCamera = LevelCamera(workshop, batteryView, {}, "BatteryCamera");
     batteryCamera->SetEnabled(isBatteryFirst);
     hoodCamera->SetEnabled(!isBatteryFirst);
-    hood.Add<HoodClearance>({
-        ._camera = batteryCamera->Object(),
-        ._renderer = hood->Get<MeshRenderer>(),
-        ._size = {car.Width, car.Nose() - car.HoodHinge().z},
-        ._clearance = HoodClearanceMetres,
-    });
 
     const Builder hoodGame = carRoot.Child("HoodGame").Inactive();
     const Ref<HoodGame> hoodRules = hoodGame.Add<HoodGame>({
@@ -201,9 +246,10 @@ Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId owner, bool
     });
 
     const Builder cabin = carRoot.Child("Cabin");
-    const Dashboard dashboard = addDashboard(cabin, car, batteryCamera, emotion);
+    const Ref<DashboardMinigame> dashboard = addDashboard(cabin, dashboardSpot, batteryCamera, emotion);
     // From the driver's seat: the panel low in the picture, the open hood beyond it.
-    const Builder zoomOut = workshop.Child("ZoomOut").At(dashboard.Eye).Facing(dashboard.Panel + DashboardLookAt);
+    const Builder zoomOut =
+        workshop.Child("ZoomOut").At(dashboardSpot.Eye).Facing(dashboardSpot.Panel + DashboardLookAt);
 
     const Builder batteryGame = carRoot.Child("BatteryGame").Inactive();
     // The booster pack sits on the radiator, in front of the battery, where its leads reach the clamps straight.
@@ -221,7 +267,7 @@ Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId owner, bool
         .With<BoxCollider>({._size = {car.Width + 1, 0.002f, 2.4f}});
 
     const Ref<BatteryGame> batteryRules = batteryGame.Add<BatteryGame>({
-        ._dahsboardGame = dashboard.Game,
+        ._dahsboardGame = dashboard,
         ._mainCamera = batteryCamera,
         ._blueProngsTutoral = DragHint(batteryGame, "HINT_BLUE_CLAMP", blue.Clamp->Object(), blue.Ghost),
         ._redProngsTutoral = DragHint(batteryGame, "HINT_RED_CLAMP", red.Clamp->Object(), red.Ghost),
