@@ -68,6 +68,14 @@ TEST_F(RepairShopTest, TheHoodRecordGoesOnToTheBatteryAndTheBatteryRecordPlaysTh
     Open("RepairShopHood");
     EXPECT_EQ(Level->GetMainCamera(), Level->_hoodGame->_mainCamera);
     EXPECT_FALSE(Battery()->Object()->IsActive());
+    ASSERT_TRUE(Game->PlayUntil([&] { return Level->IsProceedLevelInternallyRequested(); }));
+    const auto request = Level->GetProceedLevelInternallyTransitionData();
+    EXPECT_EQ(request->TransitionType, Day::TransitionType::Camera);
+    EXPECT_EQ(request->NextCamera, Battery()->_mainCamera);
+    EXPECT_EQ(request->Duration, RepairShopGameController::StageFlightSeconds);
+    EXPECT_EQ(request->LightAngleY, 0);
+    EXPECT_FALSE(request->IsWithAds);
+    EXPECT_FALSE(request->IsDisableSkyAndFog);
     ASSERT_TRUE(Game->PlayUntil([&] { return Battery()->Object()->IsActive(); }));
     EXPECT_EQ(Camera::Current(), Battery()->_mainCamera);
     EXPECT_FALSE(Level->_hoodGame->Object()->IsActive());
@@ -77,7 +85,12 @@ TEST_F(RepairShopTest, TheHoodRecordGoesOnToTheBatteryAndTheBatteryRecordPlaysTh
     Open("RepairShopBattery");
     EXPECT_EQ(Level->GetMainCamera(), Battery()->_mainCamera);
     EXPECT_EQ(Level->Games().size(), 1);
-    ASSERT_TRUE(Game->PlayUntil([&] { return Level->IsLevelCompleted(); }));
+    bool isProceedAsked = false;
+    ASSERT_TRUE(Game->PlayUntil([&] {
+        isProceedAsked = isProceedAsked || Level->IsProceedLevelInternallyRequested();
+        return Level->IsLevelCompleted();
+    }));
+    EXPECT_FALSE(isProceedAsked) << "a single repair is no stage of its own";
     EXPECT_FALSE(Level->_hoodGame->Object()->IsActive());
     EXPECT_NEAR(HoodAngle(), HoodGame::OpenAngles.x, 0.01f) << "it came in with its hood up";
 }
