@@ -40,7 +40,7 @@ Bay bayOf(const CarRecipe& car) {
 }
 
 constexpr float SmokeScale = 0.35f;
-const Vec3 SmokeFromHinge{-0.12f, 0.08f, 0.03f};
+const Vec3 SmokeFromHinge{-0.12f, 0, 0.08f};
 constexpr float SparkScale = 0.25f;
 constexpr float ClampOpenDegrees = 22;
 constexpr float ClampClipSeconds = 0.12f;
@@ -54,7 +54,7 @@ constexpr float TargetRadius = 0.035f;
 
 const Vec3 DashboardScale{0.75f};
 /// The driver looks a little to the left of the panel, so that the rim of the steering wheel comes into the picture.
-const Vec3 DashboardLookAt{-0.02f, 0.06f, 0};
+const Vec3 DashboardLookAt{-0.02f, 0.12f, 0};
 /// The panel stands just to the right of the steering column, sunk into the top of the dashboard.
 const Vec3 PanelFromSeat{0.24f, 0.08f, 0.5f};
 
