@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "forecourt/repairshop/repair_shop_game_controller.h"
+#include "support/day_test.h"
 #include "support/game_test.h"
 
 namespace Pellbrook::Playtest {
@@ -208,6 +209,23 @@ TEST_F(RepairShopTest, ARecordWithNoRepairIsRefusedWithTheReason) {
                     ThrowsMessage<ContentError>(AllOf(HasSubstr("Bad.json"), HasSubstr("Types"), HasSubstr(reason))))
             << types;
     }
+}
+
+using RepairShopDayTest = DayTest;
+
+// A finger put down while the day fades over to the repair is already held when the repair begins: it counts from the
+// foot of the screen, so it opens the hood without moving.
+TEST_F(RepairShopDayTest, AFingerHeldFromBeforeTheRepairBeginsOpensTheHood) {
+    AddLevel("Hood", {{"Type", "RepairShopData"}, {"LevelControllerPrefab", "Levels/RepairShop"}, {"Types", {"Hood"}}});
+    StartDays({{{"DayLevels", {{{"LevelData", "Quick"}}, {{"LevelData", "Hood"}, {"TransitionType", "Fade"}}}}}});
+    ASSERT_TRUE(Game->WaitUntil([&] { return bool(Game->Watch().Level().As<RepairShopGameController>()); }));
+    const auto level = Game->Watch().Level().As<RepairShopGameController>();
+    const ObjectRef hood = level->_hoodGame->_hoodTransform;
+    Game->Down({270, HoodGame::SwipeThreshold + 1});
+    EXPECT_FALSE(level->_hoodGame->_tutorialController->Object()->IsActive()) << "the repair has not begun yet";
+    ASSERT_TRUE(Game->WaitUntil([&] { return level->IsLevelCompleted(); }, 5));
+    EXPECT_NEAR(DeltaAngle(0, hood->LocalEuler().x), HoodGame::OpenAngles.x, 0.01f);
+    Game->Up();
 }
 
 } // namespace
