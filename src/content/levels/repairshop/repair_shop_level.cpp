@@ -52,21 +52,21 @@ constexpr float RadiatorTop = 0.21f;
 const Vec3 ClampBox{0.07f, 0.06f, 0.16f};
 constexpr float TargetRadius = 0.035f;
 
-const Vec3 DashboardScale{0.75f};
-/// The driver looks a little to the left of the panel, so that the rim of the steering wheel comes into the picture.
+const Vec3 DashboardScale{0.6f};
+/// The driver looks a little to the left of the panel, so that the rim of the steering wheel comes into the picture,
+/// and a little over it, so that smoke rising at the foot of the windscreen shows.
 const Vec3 DashboardLookAt{-0.02f, 0.12f, 0};
 /// The panel stands just to the right of the steering column, sunk into the top of the dashboard.
 const Vec3 PanelFromSeat{0.24f, 0.08f, 0.5f};
 
-/// The camera that looks down on the battery flies on to the driver's eye in a straight line. That line passes this
-/// high over the open hood's front edge, and this far under the roof's front edge, so that it clears the hood and comes
-/// in through the windscreen: the hood stays where it is, in sight, all the way.
-constexpr float HoodEdgeClearance = 0.35f;
-constexpr float RoofEdgeClearance = 0.1f;
+/// The camera that looks down on the battery flies on to the driver's eye in a straight line. That line passes just
+/// under the roof's front edge, so that it comes in through the windscreen, and from there it rises steeply enough to
+/// clear the open hood's front edge: the hood stays where it is, in sight, all the way. The eye is low for that, and
+/// the panel small, so that the picture from there still takes in the wheel's rim and the hood.
+constexpr float RoofEdgeClearance = 0.04f;
 /// Behind the wheel and over the driver's shoulder: the panel beyond the wheel's rim, the open hood past the
-/// windscreen. The eye's height follows from the line in.
-constexpr float EyeLeftOfPanel = 0.12f;
-constexpr float EyeBehindPanel = 0.45f;
+/// windscreen.
+const Vec3 EyeFromPanel{-0.12f, 0.4f, -0.45f};
 constexpr float BatteryShotDistance = 1.8f;
 /// Wide enough that the same lens, at the driver's eye, takes in the whole panel.
 constexpr float BatteryShotFieldOfView = 44;
@@ -78,38 +78,19 @@ struct DashboardSpot {
     Vec3 Eye;
 };
 
-Vec3 openHoodEdge(const CarRecipe& car) {
-    const float hoodLength = car.Nose() - car.HoodHinge().z;
-    return car.HoodHinge() + FromEuler(HoodGame::OpenAngles) * Vec3(0, 0, hoodLength);
-}
-
-/// The way in, seen from the side: from over the hood's edge (z, y) towards under the roof's front edge.
-struct WayIn {
-    Vec2 OverHood;
-    Vec2 UnderRoof;
-
-    float HeightAt(float z) const {
-        return Lerp(OverHood.y, UnderRoof.y, (z - OverHood.x) / (UnderRoof.x - OverHood.x));
-    }
-};
-
-WayIn wayInOf(const CarRecipe& car) {
-    const Vec3 edge = openHoodEdge(car);
-    return {{edge.z, edge.y + HoodEdgeClearance}, {car.Cabin.EavesFront, car.Cabin.EavesHeight - RoofEdgeClearance}};
-}
-
 DashboardSpot dashboardSpotOf(const CarRecipe& car) {
     const Vec3 panel{car.Seat.x + PanelFromSeat.x, car.Belt + PanelFromSeat.y, car.Seat.z + PanelFromSeat.z};
-    const float eyeZ = panel.z - EyeBehindPanel;
-    return {panel, {panel.x - EyeLeftOfPanel, wayInOf(car).HeightAt(eyeZ), eyeZ}};
+    return {panel, panel + EyeFromPanel};
 }
 
-/// The shot down into the engine bay: on the way in from the driver's eye, beyond the hood, the shot's distance from
-/// the battery.
+/// The shot down into the engine bay: on the way in to the driver's eye, the shot's distance from the battery.
 View batteryViewOf(const CarRecipe& car, Vec3 battery, Vec3 eye) {
     const Vec3 target = battery + BatteryShotFromBattery;
-    const WayIn wayIn = wayInOf(car);
-    const Vec3 way = Vec3(target.x, wayIn.OverHood.y, wayIn.OverHood.x) - eye;
+    // Seen from above, the line runs from the eye straight towards the battery.
+    const float towardsBattery = (car.Cabin.EavesFront - eye.z) / (target.z - eye.z);
+    const Vec3 underRoof{Lerp(eye.x, target.x, towardsBattery), car.Cabin.EavesHeight - RoofEdgeClearance,
+                         car.Cabin.EavesFront};
+    const Vec3 way = underRoof - eye;
     const Vec3 fromTarget = eye - target;
     const float a = glm::dot(way, way);
     const float b = glm::dot(way, fromTarget);
