@@ -2,6 +2,7 @@
 
 #include "day/day_transition.h"
 #include "day/screens/ui_manager.h"
+#include "engine/mesh/mesh_cache.h"
 #include "services/ads/ad_manager.h"
 
 namespace Pellbrook::Day {
@@ -38,6 +39,7 @@ void DayFlow::Dispose() {
 // The first level never gets an ad.
 Task<> DayFlow::enterStart() {
     const DayLevelData& first = currentEntry();
+    ReleaseUnusedMeshes();
     _levelController = co_await _dayTransition->Transit(first.TransitionType, _homeController, first,
                                                         first.TransitionDuration, false, _dayCustomize);
     _stateMachine.ChangeState(State::Level);
@@ -93,6 +95,8 @@ Task<> DayFlow::enterLevelFailed() {
 
 Task<> DayFlow::enterLevelTransition() {
     const Ref<LevelControllerBase> previous = _levelController;
+    // What the two levels share is still shown, and so stays built; the rest goes with the previous level.
+    ReleaseUnusedMeshes();
     _levelController =
         co_await _dayTransition->Transit(_transitionInfo.TransitionType, previous, currentEntry(),
                                          _transitionInfo.Duration, _transitionInfo.IsTransitWithAds, _dayCustomize);
