@@ -1,7 +1,5 @@
 #include "engine/render/mesh_renderer.h"
 
-#include "engine/math/scalar.h"
-#include "engine/render/camera.h"
 #include "engine/render/render_frame.h"
 #include "engine/scene/builder.h"
 
@@ -51,18 +49,8 @@ Bounds MeshRenderer::WorldBounds() const {
     return mesh ? mesh->ComputeBounds().Transformed(Object()->WorldMatrix()) : Bounds{};
 }
 
-MeshPtr MeshRenderer::shownMesh() const {
-    if (const Ref<Camera> camera = _distantMesh ? Camera::Current() : nullptr) {
-        const float distance = glm::distance(camera->Object()->Position(), Object()->Position());
-        if (2 * distance * std::tan(Radians(camera->FieldOfView()) / 2) >= _distantSpan) {
-            return _distantMesh;
-        }
-    }
-    return PosedMesh();
-}
-
 void MeshRenderer::AppendItems(std::vector<DrawItem>& items) const {
-    const MeshPtr mesh = shownMesh();
+    const MeshPtr mesh = PosedMesh();
     for (std::size_t subMesh = 0; mesh && subMesh < mesh->SubMeshCount(); ++subMesh) {
         const bool hasMaterial = subMesh < _materials.size() && _materials[subMesh];
         const Material& material = hasMaterial ? *_materials[subMesh] : DefaultMaterial;

@@ -14,10 +14,6 @@ struct MeshRendererFields {
     std::vector<MaterialPtr> _materials;
     MaterialProperties _overrides;
     bool _castsShadow = true;
-    /// A plainer mesh with the same sub-meshes, shown instead while the height of the current camera's picture spans
-    /// at least `_distantSpan` metres where the object is: it is then small on screen, however far it is.
-    MeshPtr _distantMesh;
-    float _distantSpan = 0;
 };
 
 /// Shows a mesh at its object. All meshes whose materials have equal settings are drawn together, whatever their tint.
@@ -42,20 +38,10 @@ public:
 
     void SetCastsShadow(bool castsShadow) { _castsShadow = castsShadow; }
 
-    /// Shows `mesh` instead while the picture spans at least `span` metres at the object; empty for always `GetMesh`.
-    void SetDistantMesh(MeshPtr mesh, float span) {
-        _distantMesh = std::move(mesh);
-        _distantSpan = span;
-    }
-
     /// It walks the vertices: not for every frame.
     Bounds WorldBounds() const;
 
     void AppendItems(std::vector<DrawItem>& items) const;
-
-private:
-    /// What is drawn from where the current camera stands.
-    MeshPtr shownMesh() const;
 };
 
 } // namespace Engine

@@ -153,24 +153,6 @@ TEST_F(RendererTest, ShadowsFollowTheirCastersAndTheSunAndCostNothingAtRest) {
     EXPECT_TRUE(isShaded(1.7f, -1));
 }
 
-TEST_F(RendererTest, ADistantMeshIsShownWhereThePictureSpansEnoughAroundTheObject) {
-    const MeshPtr plain = meshOf(Box(Vec3(1)));
-    const Builder card = AddCard({0, 0, 0}, 1, Materials::Unlit(Red)).Turned({0, 45, 0}).CastsNoShadow();
-    card->Get<MeshRenderer>()->SetDistantMesh(plain, 20);
-    // The second of two frames: the first after a change of view may also draw shadows afresh.
-    const auto trianglesDrawn = [&] {
-        Display.Draw();
-        return Display.Draw().Triangles;
-    };
-    const int near = trianglesDrawn();
-
-    Builder(Eye->Object()).At({0, 0, -30});
-    EXPECT_GT(trianglesDrawn(), near) << "the picture spans about 25 metres there";
-
-    Eye->SetFieldOfView(12);
-    EXPECT_EQ(trianglesDrawn(), near) << "as far, through a narrow lens";
-}
-
 TEST_F(RendererTest, ShadowsOutOfViewAreMendedOnlyOnceTheyComeIntoView) {
     const Builder eye(Eye->Object());
     eye.At({0, 10, 0}).Turned({90, 0, 0});

@@ -15,7 +15,6 @@
 #include "core/actors/tire_auto_rotator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
 
 namespace Pellbrook::Content::Vehicles {
 namespace {
@@ -24,10 +23,6 @@ constexpr float DistantDetail = 0.38f;
 constexpr float BodyDetail = 0.85f;
 constexpr float InteriorDetail = 0.6f;
 constexpr float ColliderDetail = 0.5f;
-/// Metres of picture height at the car, beyond which a plainer car looks the same: home sees about 40.
-constexpr float PlainerSpan = 25;
-/// Fewer segments, but still every close-up part: the wide-view stand-ins would lose the seams, rivets and hubs.
-constexpr float PlainerDetail = 0.75f;
 
 void addWeathered(Model& model, Model part, const CarLook& look) {
     Piece& piece = model.Add(std::move(part));
@@ -107,18 +102,15 @@ void addColliders(Builder root, CarBody body) {
     }
 }
 
-struct Details {
-    float Outside;
-    float Inside;
-};
+} // namespace
 
-MeshPtr bodyMesh(const CarLook& look, const CarOptions& options, std::string_view name, Details detail) {
-    const std::string key = fmt::format("Car/{}/{}/{}/{}/{}/{}", name, look.Key(), options.Hood, options.Engine,
+MeshPtr CarBodyMesh(const CarLook& look, const CarOptions& options) {
+    const std::string key = fmt::format("Car/Body/{}/{}/{}/{}/{}", look.Key(), options.Hood, options.Engine,
                                         options.Mud, options.MissingWheel);
     return CachedMesh(key, [&] {
         const CarRecipe& car = look.Recipe();
         Model model = exterior(look, options);
-        model.Add(CarInterior(look).Build(detail.Inside));
+        model.Add(CarInterior(look).Build(InteriorDetail));
         if (!options.Hood) {
             model.Add(EngineBay(car, options.Engine));
         }
@@ -126,28 +118,8 @@ MeshPtr bodyMesh(const CarLook& look, const CarOptions& options, std::string_vie
             const Vec3 hub = car.WheelCenter(options.MissingWheel);
             model.Add(brake()).Scaled({glm::sign(hub.x), 1, 1}).At(hub);
         }
-        return model.Build(detail.Outside);
+        return model.Build(BodyDetail);
     });
-}
-
-void showPlainerFromAfar(const CarObjects& objects, const CarLook& look, const CarOptions& options) {
-    objects.Body->Get<MeshRenderer>()->SetDistantMesh(
-        bodyMesh(look, options, "PlainBody", {PlainerDetail, DistantDetail}), PlainerSpan);
-    for (const ObjectRef& part : objects.Wheels) {
-        if (part) {
-            const float side = glm::sign(part->LocalPosition().x);
-            const MeshPtr plain =
-                CachedMesh(fmt::format("Car/PlainWheel/{}/{}/{}", EnumName(look.Body), look.Dirty, side),
-                           [&] { return wheel(look, side, true).Build(PlainerDetail); });
-            part->Get<MeshRenderer>()->SetDistantMesh(plain, PlainerSpan);
-        }
-    }
-}
-
-} // namespace
-
-MeshPtr CarBodyMesh(const CarLook& look, const CarOptions& options) {
-    return bodyMesh(look, options, "Body", {BodyDetail, InteriorDetail});
 }
 
 MeshPtr CarWheelMesh(const CarLook& look, float side, bool withNuts) {
@@ -206,9 +178,6 @@ CarObjects BuildCar(Builder root, const CarLook& look, const CarOptions& options
             wheel.Add<TireAutoRotatorForMotorcycle>(rolling);
         }
         objects.Wheels[index] = wheel;
-    }
-    if (options.PlainerFromAfar) {
-        showPlainerFromAfar(objects, look, options);
     }
     AddContactShadow(root, {car.Width, car.Length});
     if (options.Colliders) {

@@ -17,7 +17,6 @@ struct CarOptions {
     int MissingWheel = -1;     ///< An index of `CarRecipe::WheelCenter`. A brake disc shows there.
     bool RollingWheels = true; ///< Off for a level that turns the wheels itself.
     bool Colliders = true;
-    bool PlainerFromAfar = false; ///< Body and wheels of less detail wherever the car is small on screen.
 };
 
 /// The objects of a built car. All are direct children of its root.

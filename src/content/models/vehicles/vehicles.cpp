@@ -28,7 +28,7 @@ void BuildVehicle(Builder root, CarSkinId id) {
     if (IsMotorcycleSkin(id)) {
         BuildMotorcycle(root, kindOf(id));
     } else {
-        BuildCar(root, LookOf(id), {.PlainerFromAfar = true});
+        BuildCar(root, LookOf(id));
     }
 }
 
