@@ -87,6 +87,7 @@ DayDataPtr DayController::getDayData(int day) const {
 
 void DayController::enterDayStart() {
     GlobalObjectManager::Instance().DestroyAll();
+    sendWaitingVisitorAway();
     _day = PlayerData::Data().CurrentDay;
     _dayData = getDayData(_day);
     _dayCustomize = std::make_shared<DayCustomize>();
@@ -128,8 +129,14 @@ Task<> DayController::enterVisitor() {
     }
     if (_dayData->VisitorData) {
         const VisitorRef visitor = co_await execVisitor(_dayData->VisitorData, arrival);
-        visitor->RegisterGlobalObjectIfNeed();
-        visitor->Object()->Destroy();
+        if (_dayData->VisitorData->RegisterCustomerCarToGlobalObject) {
+            visitor->RegisterGlobalObjectIfNeed();
+            visitor->Object()->Destroy();
+        } else {
+            // A car that no level takes over would vanish the moment it has greeted, bubble and all. It waits at
+            // the pump with its bubble instead, and leaves with the home view when the day's first level starts.
+            _waitingVisitor = visitor;
+        }
     } else {
         // No arrival brings the camera home, and it may still show the upgrade view.
         _dayCamera->TransitToHomeAsync().Forget();
@@ -209,6 +216,14 @@ void DayController::onLevelStart(int level) {
     AnalyticsManager::Instance().LogLevelStart(_day, level);
     AdManager::Instance().SetDayAndLevel(_day, level);
     _homeController->SetActive(false);
+    sendWaitingVisitorAway();
+}
+
+void DayController::sendWaitingVisitorAway() {
+    if (_waitingVisitor) {
+        _waitingVisitor->Object()->Destroy();
+    }
+    _waitingVisitor = {};
 }
 
 void DayController::updateDayFlow() {

@@ -65,6 +65,7 @@ private:
     void updateHome();
     void enterDayFlow();
     void onLevelStart(int level);
+    void sendWaitingVisitorAway();
     void updateDayFlow();
 
     Task<> enterDayCompleted();
@@ -74,6 +75,8 @@ private:
     SimpleStateMachineAsync<State> _stateMachine{Lifetime()};
     std::optional<State> _enteredState;
     std::optional<Day::DayFlow> _dayFlow;
+    /// The day's visitor whose car no level takes over, standing at home until the levels begin.
+    VisitorRef _waitingVisitor;
     int _day = 0;
     DayDataPtr _dayData;
     std::shared_ptr<DayCustomize> _dayCustomize;

@@ -1,5 +1,7 @@
 #include "day/day_transition.h"
 
+#include "day/camera_flight.h"
+
 #include "day/decorations/decoration_system.h"
 #include "day/ui_transition.h"
 #include "engine/render/camera.h"
@@ -161,16 +163,15 @@ Task<> DayTransition::transitWithCamera(Ref<Camera> prevCamera, Ref<Camera> next
 Tween DayTransition::startFlight(Ref<Camera> prevCamera, Ref<Camera> nextCamera, float duration) {
     const CameraShot from = prevCamera->Shot();
     const CameraShot to = nextCamera->Shot();
-    const ObjectRef flyer = _transitionCamera->Object();
-    const auto blendLens = [this, from, to](float t) {
-        _transitionCamera->SetFieldOfView(Lerp(from.View.FieldOfView, to.View.FieldOfView, t));
+    const auto fly = [this, from, to](float t) {
+        const Viewpoint view = FlightViewpoint(from, to, t);
+        const ObjectRef flyer = _transitionCamera->Object();
+        flyer->SetPosition(view.Position);
+        flyer->SetRotation(view.Rotation);
+        _transitionCamera->SetFieldOfView(view.FieldOfView);
         _transitionCamera->BlendAtmosphere(from, to, t);
     };
-    // A curve through two points is the straight line between them.
-    return Sequence(this)
-        .Append(Tween::Move(flyer, to.View.Position, duration).Eased(Ease::InOutSine))
-        .Join(Tween::Euler(flyer, ToEuler(to.View.Rotation), duration).Eased(Ease::InOutSine))
-        .Join(Tween::Value(this, 0.0f, 1.0f, duration, blendLens).Eased(Ease::InOutSine));
+    return Tween::Value(this, 0.0f, 1.0f, duration, fly).Eased(Ease::InOutSine);
 }
 
 Task<> DayTransition::transitWithFade(std::function<void()> onHalf, float duration, bool isWithAds) {

@@ -1,4 +1,5 @@
 #include "core/actors/customer_car.h"
+#include "core/actors/customer_message.h"
 #include "core/level/global_object_manager.h"
 #include "core/save/data_serializer.h"
 #include "day/day_camera.h"
@@ -99,6 +100,21 @@ TEST_F(DayControllerTest, AfterADeclinedVipTheRegularVisitorDrivesOrWalksIn) {
         EXPECT_EQ(Scene::FindFirst<Day::DayCamera>()->IsCustomerOnly, regular == CarSkinId::None);
         EXPECT_EQ(PlayerData::Data().CoinCount, 0);
     }
+}
+
+TEST_F(DayControllerTest, AVisitorWhoseCarStaysWaitsAtHomeWithItsBubbleUntilTheLevelsBegin) {
+    StartDays({DayOf({{"VisitorData", VisitorIn("SmallRed", false)}}, "Puppet")}, 2);
+    ASSERT_TRUE(Game->PlayUntilState("Home"));
+    Game->Wait(2.0f);
+    const auto visitors = Scene::FindAll<CustomerCar>();
+    ASSERT_EQ(visitors.size(), 1U) << "the customer is still at the pump";
+    EXPECT_EQ(visitors.front()->CarSkinId(), CarSkinId::SmallRed);
+    EXPECT_TRUE(visitors.front()->_customerMessage->Object()->IsActiveInHierarchy()) << "and so is the bubble";
+    EXPECT_EQ(HandedOnCar(), std::nullopt);
+
+    ASSERT_TRUE(Game->TapButton("Start"));
+    NextPuppet();
+    EXPECT_TRUE(Scene::FindAll<CustomerCar>().empty()) << "the customer left with the home view";
 }
 
 TEST_F(DayControllerTest, AQuitAtTheResultKeepsTheDayAndAQuitAtTheRoadmapTheCoinsToo) {

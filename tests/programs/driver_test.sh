@@ -33,5 +33,6 @@ refused "Days/$first_day" rm "Days/$first_day.json"
 refused Levels/ComingRegular.json rm Levels/ComingRegular.json
 refused Levels/ComingRegular.json truncate -s 20 Levels/ComingRegular.json
 refused GameData_4.txt sed -i '1s/$/x/' GameData_4.txt
+refused GameData_4.txt rm GameData_4.txt GameData_1.txt
 refused Missing sed -i 's/Comfortaa-Bold/Missing/' fonts.json
 refused all.tsv rm Localization/all.tsv

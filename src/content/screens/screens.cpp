@@ -7,10 +7,10 @@
 namespace Pellbrook::Content {
 namespace {
 
+/// A level draws its own hints and gauges; the display only keeps the safe frame above them.
 void describeHeadsUpDisplay(Builder root) {
-    const UiBuilder frame = SafeFrame(OverlayCanvas(root, CanvasOrder::Hud));
-    const UiBuilder day = PopsIn(frame.Child("Day").Place(Anchor::TopLeft, {176, -96}, {276, 94}));
-    root.Add<UIInGameController>({._dayText = Pill(day, "")});
+    SafeFrame(OverlayCanvas(root, CanvasOrder::Hud));
+    root.Add<UIInGameController>({});
 }
 
 void describeConfetti(Builder root) {

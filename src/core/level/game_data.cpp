@@ -29,8 +29,12 @@ GameData::DayListData parseLine(std::string_view line, const std::string& file) 
 
 } // namespace
 
+std::string GameData::ListName(int ab) {
+    return fmt::format("GameData_{}", ab);
+}
+
 GameData GameData::ParseGameData(int ab) {
-    return ParseGameData(fmt::format("GameData_{}", ab), "GameData_1");
+    return ParseGameData(ListName(ab), std::string(DefaultListName));
 }
 
 GameData GameData::ParseGameData(const std::string& path, const std::string& defaultPath) {

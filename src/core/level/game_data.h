@@ -18,6 +18,12 @@ public:
 
     explicit GameData(std::vector<DayListData> allDayListData) : _allDayListData(std::move(allDayListData)) {}
 
+    /// Read when the list of the tuned number is missing.
+    static constexpr std::string_view DefaultListName = "GameData_1";
+
+    /// The resource name of the list of that number.
+    static std::string ListName(int ab);
+
     /// The list "GameData_" + `ab`, or "GameData_1" when there is no such list.
     static GameData ParseGameData(int ab);
     static GameData ParseGameData(const std::string& path, const std::string& defaultPath);

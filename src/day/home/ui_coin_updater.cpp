@@ -1,6 +1,7 @@
 #include "day/home/ui_coin_updater.h"
 
 #include "core/localization/localization_manager.h"
+#include "core/localization/number_text.h"
 #include "core/save/player_data.h"
 #include "day/earning_system.h"
 #include "engine/ui/text.h"
@@ -24,8 +25,7 @@ void UICoinUpdater::refresh() {
     showCoins(PlayerData::Data().CoinCount);
     const int hundredths = EarningSystem::Calc100xRevenuePerSec();
     if (hundredths > 0) {
-        _coinPerSecText->SetText(
-            fmt::format("{}.{:02}/{}", hundredths / 100, hundredths % 100, Localize("COMMON_SEC")));
+        _coinPerSecText->SetText(fmt::format("{}/{}", LocalizeHundredths(hundredths), Localize("COMMON_SEC")));
     }
     _coinPerSecText->Object()->SetActive(hundredths > 0);
 }

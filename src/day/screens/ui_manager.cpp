@@ -63,9 +63,7 @@ UIManager::UIInGameBuilder& UIManager::UIInGameBuilder::SetDay(int day) {
 }
 
 void UIManager::UIInGameBuilder::Show() const {
-    const Ref<UIInGameController> display = registry().InGame.Live();
-    display->SetDay(_day);
-    display->Show();
+    registry().InGame.Live()->Show();
 }
 
 void UIManager::UIInGameBuilder::Hide() const {

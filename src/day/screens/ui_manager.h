@@ -18,10 +18,12 @@ public:
     static constexpr const char* ConfettiKey = "UIConfetti";
     static constexpr const char* RoadmapKey = "UIRoadmap";
 
-    /// Sets up the heads-up display: `GetInGameBuilder().SetDay(5).Show()`. All builders share one display.
+    /// Sets up the heads-up display: `GetInGameBuilder().SetDay(5).Show()`. All builders share one display, and the
+    /// day stays with the builder.
     class UIInGameBuilder {
     public:
         UIInGameBuilder& SetDay(int day);
+        int Day() const { return _day; }
         void Show() const;
         void Hide() const;
 

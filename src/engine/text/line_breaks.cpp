@@ -24,4 +24,27 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     return before == U' ' || before == U'-' || isWrittenWithoutSpaces(before) || isWrittenWithoutSpaces(after);
 }
 
+LineBreaks FindLineBreaks(std::u32string_view text) {
+    LineBreaks breaks;
+    if (text.find(BreakMark) == std::u32string_view::npos) {
+        breaks.Text = text;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            breaks.MayStartLine.push_back(at > 0 && MayBreakBetween(text[at - 1], text[at]));
+        }
+        return breaks;
+    }
+    bool isMarked = false;
+    for (const char32_t character : text) {
+        if (character == BreakMark) {
+            isMarked = true;
+            continue;
+        }
+        const bool isAfterSpace = !breaks.Text.empty() && breaks.Text.back() == U' ';
+        breaks.MayStartLine.push_back(!breaks.Text.empty() && (isMarked || isAfterSpace));
+        breaks.Text.push_back(character);
+        isMarked = false;
+    }
+    return breaks;
+}
+
 } // namespace Engine

@@ -38,7 +38,9 @@ const Font* chooseFont(const Typeface& typeface, char32_t character) {
     return &typeface.Fonts.front();
 }
 
-Paragraph shape(const Typeface& typeface, std::u32string_view text) {
+Paragraph shape(const Typeface& typeface, std::u32string_view marked) {
+    const LineBreaks breaks = FindLineBreaks(marked);
+    const std::u32string_view text = breaks.Text;
     std::vector<const Font*> fonts;
     for (const char32_t character : text) {
         fonts.push_back(chooseFont(typeface, character));
@@ -54,8 +56,7 @@ Paragraph shape(const Typeface& typeface, std::u32string_view text) {
             const bool beginsCharacter = !cells.empty() && cells.back().Glyph.Character != at;
             glyph.Advance += font->Fatten;
             glyph.Offset.x += font->Fatten / 2;
-            cells.push_back(
-                {font, glyph, text[at] == U' ', beginsCharacter && MayBreakBetween(text[at - 1], text[at])});
+            cells.push_back({font, glyph, text[at] == U' ', beginsCharacter && breaks.MayStartLine[at]});
         }
     }
     return cells;

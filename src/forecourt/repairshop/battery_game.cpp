@@ -63,6 +63,9 @@ Task<> BatteryGame::RunAsync(CancellationToken ct) {
     co_await zoomOutAsync();
     _dahsboardGame->Object()->SetActive(true);
     co_await _dahsboardGame->RunAsync(_smokeParticle, ct);
+    if (ct.IsCancelled()) {
+        co_return;
+    }
     shakeCarAsync(ct).Forget();
     co_await rumbleAsync(ct);
 }

@@ -9,10 +9,11 @@
 #include "engine/ui/button.h"
 #include "support/day_test.h"
 
+#include <algorithm>
+
 namespace Pellbrook::Playtest {
 namespace {
 
-using ::testing::Contains;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
@@ -40,7 +41,7 @@ TEST_F(HomeTest, TapsCountOnlyOnceTheScreenIsInAndStartWinsOverTheOthers) {
     Game->Wait(1);
     EXPECT_EQ(Spectator::DayState(), "Home");
     EXPECT_THAT(ButtonNames(), UnorderedElementsAre("Start", "Upgrade", "Signboard", "Settings"));
-    EXPECT_THAT(ShownTexts(), Contains("DAY 12"));
+    EXPECT_EQ(std::ranges::count(ShownTexts(), "DAY 12"), 1) << "the day is told once, above START";
 
     Home->_ui->_upgradeButton->OnClick.Emit();
     Home->_ui->_startButton->OnClick.Emit();

@@ -29,12 +29,13 @@ TEST_F(UIManagerTest, AllBuildersShareOneDisplay) {
 
     UIManager::GetInGameBuilder().SetDay(5).Show();
     const Ref<UIInGameController> display = Scene::FindFirst<UIInGameController>();
-    EXPECT_EQ(display->_dayText->GetText(), "DAY 5");
+    EXPECT_TRUE(display->Object()->IsActive());
+    EXPECT_EQ(UIManager::GetInGameBuilder().Day(), 5);
 
     UIManager::Reset();
+    EXPECT_EQ(UIManager::GetInGameBuilder().Day(), 1);
     UIManager::GetInGameBuilder().Show();
     EXPECT_THAT(Scene::FindAll<UIInGameController>(), testing::ElementsAre(display));
-    EXPECT_EQ(display->_dayText->GetText(), "DAY 1");
 }
 
 TEST_F(UIManagerTest, TheFailureScreenNeedsARetryOfItsOwnAtEveryShowing) {

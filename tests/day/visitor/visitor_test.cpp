@@ -74,7 +74,8 @@ TEST_F(VisitorTest, OnFootStaysOnTheGroundAndTurnsToTheRoad) {
 TEST_F(VisitorTest, IsNotHandedOnUnlessItsRecordSaysSo) {
     Arrive(VisitorIn("SmallRed", false));
     ASSERT_TRUE(Game->PlayUntilState("Home"));
-    EXPECT_FALSE(Rig || handedOn());
+    EXPECT_FALSE(handedOn());
+    EXPECT_TRUE(Rig) << "it waits at the pump, outside the registry, until the levels begin";
 }
 
 TEST_F(VisitorTest, ListedAsALevelItPlaysItsArrivalByItself) {

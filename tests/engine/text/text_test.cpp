@@ -42,6 +42,9 @@ TEST(TextLayoutTest, WrapsWhereTheScriptAllows) {
         {"en", "one\ntwo", 9, {3, 3}},
         {"en", "on on on on", 5.5f, {4, 4}},
         {"ja", "満タンです。", 5.5f, {3, 3}},
+        // A zero-width space keeps a phrase whole, and draws nothing.
+        {"ja", "レギュラーを\u200Bお願いします！", 8, {6, 7}},
+        {"ja", "満タン\u200Bです", 9, {5}},
         {"zh-Hans", "加满。油", 2.5f, {1, 2, 1}},
         {"ko", "가득 넣어주세요", 5.5f, {2, 5}},
         {"de", "mmmm", 2.2f, {2, 2}},

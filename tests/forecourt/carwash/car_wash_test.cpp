@@ -1,3 +1,5 @@
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/paint_canvas.h"
 #include "forecourt/carwash/car_wash_brush_controller.h"
 #include "forecourt/carwash/car_wash_car_controller.h"
@@ -20,6 +22,17 @@ struct CarWashTest : GameTest {
     }
 
     ObjectRef Car() const { return Level->Car()->Object(); }
+
+    /// The foam that waits on the car under `name`.
+    std::vector<ObjectRef> Waiting(std::string_view name) const {
+        std::vector<ObjectRef> marks;
+        for (const ObjectRef& child : Car()->Children()) {
+            if (child->Name == name) {
+                marks.push_back(child);
+            }
+        }
+        return marks;
+    }
     ObjectRef Brush() const { return Level->_brushController->Object(); }
 
     /// How far the car rolls in a second from now.
@@ -116,6 +129,34 @@ TEST_F(CarWashTest, TheBrushesLayFoamOnTheCarAndWipeItsGrime) {
     }
     EXPECT_GT(laid, 20);
     EXPECT_LT(grime(), before * 3 / 4) << "even with no finger on the top brush";
+}
+
+TEST_F(CarWashTest, TheBrushesBringOutTheFoamThatWaitsOnTheCar) {
+    StartWith();
+    const std::vector<ObjectRef> front = Waiting("FrontStencil");
+    const std::vector<ObjectRef> flanks = Waiting("VerticalStencil");
+    const std::vector<ObjectRef> sills = Waiting("VerticalStencilParent");
+    ASSERT_FALSE(front.empty());
+    ASSERT_FALSE(flanks.empty());
+    ASSERT_FALSE(sills.empty());
+    const auto isShown = [](const ObjectRef& mark) { return mark->Get<MeshRenderer>()->IsEnabled(); };
+    const auto isSpent = [](const ObjectRef& mark) { return !mark->Get<Collider>()->IsEnabled(); };
+    EXPECT_FALSE(std::ranges::any_of(front, isShown));
+    EXPECT_FALSE(std::ranges::any_of(flanks, isShown));
+
+    // Each is shown as the brush reaches it; it runs off a while later.
+    std::vector<ObjectRef> revealed = front;
+    revealed.insert(revealed.end(), flanks.begin(), flanks.end());
+    std::ranges::sort(revealed, std::greater{}, [](const ObjectRef& mark) { return mark->LocalPosition().z; });
+    for (const ObjectRef& mark : revealed) {
+        ASSERT_TRUE(Game->WaitUntil([&] { return isSpent(mark); }, 30))
+            << mark->Name << " at " << mark->LocalPosition().z;
+        EXPECT_TRUE(isShown(mark)) << mark->Name;
+    }
+    for (const ObjectRef& sill : sills) {
+        ASSERT_TRUE(Game->WaitUntil([&] { return isSpent(sill); }, 20));
+        EXPECT_TRUE(sill->Children().front()->IsActive());
+    }
 }
 
 } // namespace

@@ -1,3 +1,6 @@
+#include "content/clips/gestures.h"
+#include "content/levels/changetire/tyre_owner.h"
+#include "engine/animation/clip_player.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -204,6 +207,27 @@ struct SlideTest : ChangeTireTest {
     Ref<TakeOffSlideTire> Wheel() const { return Slide()->_takeOffTire; }
     float WheelX() const { return Wheel()->_model->LocalPosition().x; }
 };
+
+TEST_F(SlideTest, TheOwnerBesideTheCarNodsAtTheOldWheelAndIsPleasedBeforeTheLevelEnds) {
+    using Content::Clips::Gesture;
+    using Content::Clips::Perform;
+    const Ref<Content::TyreOwner> staging = Level->Object()->Get<Content::TyreOwner>();
+    std::vector<Ref<ClipPlayer>> shown;
+    for (const Ref<ClipPlayer>& owner : staging->_owners) {
+        if (owner->Object()->IsActiveInHierarchy()) {
+            shown.push_back(owner);
+        }
+    }
+    ASSERT_EQ(shown.size(), 1U) << "only the owner of the car on the jack";
+    const auto playing = [owner = shown.front()] { return owner->Current().Source(); };
+    EXPECT_EQ(playing(), Perform(Gesture::Idle));
+
+    ASSERT_TRUE(Game->PlayUntil([&] { return playing() == Perform(Gesture::Nod); }));
+    EXPECT_TRUE(Current<TireGames::TakeOffSlideTireGame>()) << "as the old wheel comes off";
+    ASSERT_TRUE(Game->PlayUntil([&] { return playing() == Perform(Gesture::Pleased) || Level->IsLevelCompleted(); }));
+    EXPECT_EQ(playing(), Perform(Gesture::Pleased));
+    EXPECT_FALSE(Level->IsLevelCompleted());
+}
 
 TEST_F(SlideTest, OnlyADownwardDragSlidesTheWheelAndItFinishesWhenLetGo) {
     Game->Down(FingerPlace);

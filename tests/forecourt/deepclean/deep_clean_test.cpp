@@ -1,6 +1,7 @@
 #include "core/level/level_catalogue.h"
 #include "engine/render/camera.h"
 #include "forecourt/deepclean/deep_clean_game_controller.h"
+#include "support/day_test.h"
 #include "support/game_test.h"
 
 namespace Pellbrook::Playtest {
@@ -9,6 +10,7 @@ namespace {
 using namespace DeepClean;
 using Cleaner = DeepCleanCleanerController;
 using ::testing::AllOf;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
@@ -117,6 +119,34 @@ TEST_F(DeepCleanTest, ThePartsArePlayedInTheRecordsOrderEachThroughItsOwnCamera)
     EXPECT_EQ(Level->GetMainCamera(), Level->_seatGame->MainCamera());
     ASSERT_TRUE(Game->PlayUntil([&] { return Level->IsLevelCompleted(); }));
     EXPECT_FALSE(Level->_steeringWheelGame->Object()->IsActive());
+}
+
+using DeepCleanDayTest = DayTest;
+
+// In a day the camera flies from the wheel down to the seat: the seat's hint waits until it has come.
+TEST_F(DeepCleanDayTest, TheWheelAndTheSeatAreTwoLevelsOfTheDayAndTheSeatsHintWaitsForTheCamera) {
+    AddLevel("Valet", {{"Type", "DeepCleanData"},
+                       {"LevelControllerPrefab", "Levels/DeepClean"},
+                       {"Types", {"SteeringWheel", "Seat"}}});
+    StartDays({DayOf({}, "Valet")});
+    ASSERT_TRUE(Game->PlayUntil([&] { return bool(Game->Watch().Level().As<DeepCleanGameController>()); }));
+    const auto level = Game->Watch().Level().As<DeepCleanGameController>();
+    const Ref<DeepCleanGame> seat = level->_seatGame;
+    const ObjectRef hint = seat->Object()->FindDescendant("Hint");
+    ASSERT_TRUE(hint);
+
+    ASSERT_TRUE(Game->PlayUntil([&] { return seat->Object()->IsActive(); }));
+    bool isShownOnTheWay = false;
+    ASSERT_TRUE(Game->PlayUntil([&] {
+        isShownOnTheWay = isShownOnTheWay || (hint->IsActive() && Camera::Current() != seat->MainCamera());
+        return Camera::Current() == seat->MainCamera();
+    }));
+    EXPECT_FALSE(isShownOnTheWay);
+    Game->Step();
+    EXPECT_TRUE(hint->IsActive());
+
+    ASSERT_TRUE(Game->PlayUntil([&] { return Game->Watch().DayState() == "DayCompleted"; }));
+    EXPECT_THAT(TakeEvents({"level_complete"}), ElementsAre("level_complete 00011", "level_complete 00012"));
 }
 
 TEST_F(DeepCleanTest, ARecordWithNothingToCleanIsRefusedWithTheReason) {

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "forecourt/repairshop/repair_shop_game_controller.h"
+#include "support/day_test.h"
 #include "support/game_test.h"
 
 namespace Pellbrook::Playtest {
@@ -68,6 +69,14 @@ TEST_F(RepairShopTest, TheHoodRecordGoesOnToTheBatteryAndTheBatteryRecordPlaysTh
     Open("RepairShopHood");
     EXPECT_EQ(Level->GetMainCamera(), Level->_hoodGame->_mainCamera);
     EXPECT_FALSE(Battery()->Object()->IsActive());
+    ASSERT_TRUE(Game->PlayUntil([&] { return Level->IsProceedLevelInternallyRequested(); }));
+    const auto request = Level->GetProceedLevelInternallyTransitionData();
+    EXPECT_EQ(request->TransitionType, Day::TransitionType::Camera);
+    EXPECT_EQ(request->NextCamera, Battery()->_mainCamera);
+    EXPECT_EQ(request->Duration, RepairShopGameController::StageFlightSeconds);
+    EXPECT_EQ(request->LightAngleY, 0);
+    EXPECT_FALSE(request->IsWithAds);
+    EXPECT_FALSE(request->IsDisableSkyAndFog);
     ASSERT_TRUE(Game->PlayUntil([&] { return Battery()->Object()->IsActive(); }));
     EXPECT_EQ(Camera::Current(), Battery()->_mainCamera);
     EXPECT_FALSE(Level->_hoodGame->Object()->IsActive());
@@ -77,7 +86,12 @@ TEST_F(RepairShopTest, TheHoodRecordGoesOnToTheBatteryAndTheBatteryRecordPlaysTh
     Open("RepairShopBattery");
     EXPECT_EQ(Level->GetMainCamera(), Battery()->_mainCamera);
     EXPECT_EQ(Level->Games().size(), 1);
-    ASSERT_TRUE(Game->PlayUntil([&] { return Level->IsLevelCompleted(); }));
+    bool isProceedAsked = false;
+    ASSERT_TRUE(Game->PlayUntil([&] {
+        isProceedAsked = isProceedAsked || Level->IsProceedLevelInternallyRequested();
+        return Level->IsLevelCompleted();
+    }));
+    EXPECT_FALSE(isProceedAsked) << "a single repair is no stage of its own";
     EXPECT_FALSE(Level->_hoodGame->Object()->IsActive());
     EXPECT_NEAR(HoodAngle(), HoodGame::OpenAngles.x, 0.01f) << "it came in with its hood up";
 }
@@ -112,6 +126,32 @@ TEST_F(RepairShopTest, AClampGoesOnlyOntoItsOwnPostAndSnapsBackWhenDropped) {
     Game->Up();
     EXPECT_EQ(Battery()->AttachedCount(), 2);
     EXPECT_TRUE(Game->WaitUntil([&] { return Dashboard()->IsTakingTouches(); }, 3));
+}
+
+// The camera flies from over the engine bay to the driver's eye in a straight line, past the open hood.
+TEST_F(RepairShopTest, TheOpenHoodStaysDrawnAndInPlaceWhileTheCameraFliesPastItToTheDashboard) {
+    for (const std::string record : {"RepairShopHood", "RepairShopBattery"}) {
+        Open(record);
+        ASSERT_TRUE(Game->PlayUntil([&] { return Battery()->AttachedCount() == 2; })) << record;
+        Finger::Lift();
+        const ObjectRef hood = Level->_hoodGame->_hoodTransform;
+        const Ref<MeshRenderer> panel = hood->Get<MeshRenderer>();
+        const Bounds shape = panel->GetMesh()->ComputeBounds();
+        const Quat pose = hood->LocalRotation();
+        float nearest = std::numeric_limits<float>::max();
+        bool isAlwaysDrawn = true;
+        ASSERT_TRUE(Game->WaitUntil(
+            [&] {
+                const Vec3 camera = hood->ToLocal(Battery()->_mainCamera->Object()->Position());
+                nearest = std::min(nearest, glm::distance(camera, glm::clamp(camera, shape.Min, shape.Max)));
+                isAlwaysDrawn = isAlwaysDrawn && panel->IsEnabled() && hood->IsActiveInHierarchy();
+                return Dashboard()->IsTakingTouches();
+            },
+            3));
+        EXPECT_TRUE(isAlwaysDrawn) << record;
+        EXPECT_GT(nearest, 0.2f) << record << ": it passes clear of the panel";
+        EXPECT_EQ(hood->LocalRotation(), pose) << record;
+    }
 }
 
 TEST_F(RepairShopTest, TheNeedleClimbsThroughTheBandsWhileHeldAndFallsBackWhenLetGoOutsideTheGreen) {
@@ -169,6 +209,23 @@ TEST_F(RepairShopTest, ARecordWithNoRepairIsRefusedWithTheReason) {
                     ThrowsMessage<ContentError>(AllOf(HasSubstr("Bad.json"), HasSubstr("Types"), HasSubstr(reason))))
             << types;
     }
+}
+
+using RepairShopDayTest = DayTest;
+
+// A finger put down while the day fades over to the repair is already held when the repair begins: it counts from the
+// foot of the screen, so it opens the hood without moving.
+TEST_F(RepairShopDayTest, AFingerHeldFromBeforeTheRepairBeginsOpensTheHood) {
+    AddLevel("Hood", {{"Type", "RepairShopData"}, {"LevelControllerPrefab", "Levels/RepairShop"}, {"Types", {"Hood"}}});
+    StartDays({{{"DayLevels", {{{"LevelData", "Quick"}}, {{"LevelData", "Hood"}, {"TransitionType", "Fade"}}}}}});
+    ASSERT_TRUE(Game->WaitUntil([&] { return bool(Game->Watch().Level().As<RepairShopGameController>()); }));
+    const auto level = Game->Watch().Level().As<RepairShopGameController>();
+    const ObjectRef hood = level->_hoodGame->_hoodTransform;
+    Game->Down({270, HoodGame::SwipeThreshold + 1});
+    EXPECT_FALSE(level->_hoodGame->_tutorialController->Object()->IsActive()) << "the repair has not begun yet";
+    ASSERT_TRUE(Game->WaitUntil([&] { return level->IsLevelCompleted(); }, 5));
+    EXPECT_NEAR(DeltaAngle(0, hood->LocalEuler().x), HoodGame::OpenAngles.x, 0.01f);
+    Game->Up();
 }
 
 } // namespace

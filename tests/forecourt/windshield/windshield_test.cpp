@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "forecourt/windshield/camera_offset_mover.h"
 #include "forecourt/windshield/car_windshield_clean_game_controller.h"
 #include "forecourt/windshield/clear_collider.h"
 #include "forecourt/windshield/hose_particle_collider.h"
@@ -195,6 +196,92 @@ TEST_F(WindshieldTest, AMarkerReachedByTheJetAndItsDropsInOneFrameCountsOnce) {
     EXPECT_FALSE(marker);
 }
 
+TEST_F(WindshieldTest, TheJetSplashesOnlyOnBareGlassAndPopsBubblesOnlyWhenItMakesNoSplashes) {
+    Game->Wait(ArrivalSeconds);
+    const Ref<ShowerRaycaster> jet = Jet(0)->Get<ShowerRaycaster>();
+    std::vector<Ref<ClearCollider>> markers = LiveMarkers(0);
+    const Vec3 spot = markers[markers.size() / 2]->Object()->Position();
+    const auto aim = [&] { Gun(0)->Object()->SetLocalPosition(Vec3(AimAt(0, spot), 0)); };
+    // Bare glass: the markers over the spot washed away, and the cabin behind the glass out of the jet's reach.
+    for (const Ref<ClearCollider>& marker : markers) {
+        if (glm::distance(marker->Object()->Position(), spot) < 0.3f) {
+            marker->DeleteCollider();
+        }
+    }
+    Game->Step();
+    aim();
+    std::array<RayHit, ShowerRaycaster::MaxHits> hits{};
+    std::optional<Vec3> onGlass;
+    for (const RayHit& hit : Physics::SphereCastInto(hits, {Jet(0)->Position(), Jet(0)->Forward()},
+                                                     ShowerRaycaster::Radius, ShowerRaycaster::Reach)) {
+        if (hit.Object->Get<PaintParent>()) {
+            onGlass = hit.Point;
+        } else {
+            hit.Collider->SetEnabled(false);
+        }
+    }
+    ASSERT_TRUE(onGlass);
+    const Builder splashes = Builder(Level->Object()).Child("Splashes");
+    jet->_subemitterParent = splashes.Object();
+    const auto bubbleInReach = [&] {
+        return Builder(Level->Object())
+            .Child("SoapBubbleCollider")
+            .At(Jet(0)->Position() + Jet(0)->Forward() * 0.12f)
+            .Add<SphereCollider>({._radius = 0.03f, ._isTrigger = true})
+            ->Object();
+    };
+
+    aim();
+    ObjectRef bubble = bubbleInReach();
+    jet->Cast();
+    Game->Step();
+    EXPECT_FALSE(bubble) << "with no splash template the jet pops bubbles";
+
+    jet->_subemitterPrefab = {"Splash", [](Builder) {}};
+    aim();
+    bubble = bubbleInReach();
+    jet->Cast();
+    Game->Step();
+    EXPECT_TRUE(bubble) << "with one it leaves them";
+    EXPECT_EQ(splashes.Object()->ChildCount(), 0) << "glass and a bubble";
+    bubble->Destroy();
+    Game->Step();
+
+    aim();
+    jet->Cast();
+    ASSERT_EQ(splashes.Object()->ChildCount(), 1) << "glass alone";
+    EXPECT_LT(glm::distance(splashes.Object()->Children().front()->Position(), *onGlass), 1e-4f);
+
+    const Ref<ClearCollider> stray = markers.front();
+    ASSERT_FALSE(stray->IsDeleted());
+    stray->Object()->SetPosition(Jet(0)->Position() + Jet(0)->Forward() * 0.2f);
+    jet->Cast();
+    EXPECT_TRUE(stray->IsDeleted());
+    EXPECT_EQ(splashes.Object()->ChildCount(), 1) << "glass and a marker";
+}
+
+TEST_F(WindshieldTest, TheViewLeansAfterTheGunAndGlidesBackOnceTheStretchIsClean) {
+    const Ref<CameraOffsetMover> view = Phase(0)->_cameraMover;
+    const Vec3 rest = view->Object()->LocalPosition();
+    Game->Wait(ArrivalSeconds);
+    Game->Down(FingerPlace);
+    Game->Move(FingerPlace + Vec2(-300, 200));
+    Game->Step();
+    const Vec3 shift = Gun(0)->Object()->Position() - view->_referencePoint->Position();
+    EXPECT_NEAR(view->Object()->LocalPosition().x, shift.x * view->_moveRatio.x, 1e-4f);
+    EXPECT_NEAR(view->Object()->LocalPosition().y, shift.y * view->_moveRatio.y, 1e-4f);
+    EXPECT_GT(glm::distance(view->Object()->LocalPosition(), rest), 0.01f);
+
+    WashUntil(0, Markers(0)->InitialColliderCount());
+    Game->Wait(CameraOffsetMover::ReturnSeconds + 0.1f);
+    EXPECT_LT(glm::distance(view->Object()->LocalPosition(), rest), 1e-4f) << "it no longer follows the gun home";
+}
+
+TEST_F(WindshieldTest, AMarkerOutsideAnyMarkerParentIsAContentError) {
+    const Ref<ClearCollider> stray = Builder(Level->Object()).Child("StrayDirt").Add<ClearCollider>();
+    EXPECT_THAT([&] { stray->DeleteCollider(); }, ThrowsMessage<Error>(HasSubstr("StrayDirt")));
+}
+
 TEST_F(WindshieldTest, TheFlightHomeEndsASpringBackThatIsStillRunning) {
     Game->Wait(ArrivalSeconds);
     const Ref<ShowerMover> gun = Gun(0);
@@ -286,6 +373,25 @@ TEST_F(WindshieldDayTest, AMuddyCustomerIsServedFromTheVisitToTheFillUp) {
         }
     }
     Start({}, [day] { PlayerData::Data().CurrentDay = day; });
+    // The day flow counts the first stretch as a stage of its own, and the view stays where it is.
+    std::vector<LevelControllerBase::TransitionData> stages;
+    bool wasRequested = false;
+    ASSERT_TRUE(Game->PlayUntil([&] {
+        const auto level = Game->Watch().Level().As<CarWindshieldCleanGameController>();
+        const bool isRequested = level && level->IsProceedLevelInternallyRequested();
+        if (isRequested && !wasRequested) {
+            stages.push_back(*level->GetProceedLevelInternallyTransitionData());
+            EXPECT_EQ(stages.back().NextCamera, level->GetMainCamera());
+            EXPECT_TRUE(level->_phaseList.front()->IsClean()) << "only once the first stretch is clean";
+        }
+        wasRequested = isRequested;
+        return level && level->IsLevelCompleted();
+    }));
+    ASSERT_EQ(stages.size(), 1) << "none after the last stretch";
+    EXPECT_EQ(stages[0].Duration, 0);
+    EXPECT_FALSE(stages[0].IsWithAds);
+    EXPECT_FALSE(stages[0].IsDisableSkyAndFog);
+
     ASSERT_TRUE(Game->PlayDays(1));
     EXPECT_THAT(Game->Watch().Completed(),
                 ::testing::IsSupersetOf(

@@ -103,6 +103,7 @@ TEST_F(CardTerminalTest, ATypedDigitIsJudgedShownAndTakenBackWhenWrong) {
     EXPECT_FALSE(System()->_paid._value->Object()->IsActive());
     EXPECT_TRUE(System()->_success.Text->Object()->IsActive());
     EXPECT_EQ(System()->_pushEnter->_btn->GetMaterial(), System()->_pushEnter->_success);
+    EXPECT_FALSE(System()->Object()->IsActive()) << "the terminal is put away when its game ends";
 }
 
 TEST_F(CardTerminalTest, PressesWhileADigitIsJudgedAndEnterBeforeTheTotalAreIgnored) {

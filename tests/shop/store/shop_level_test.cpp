@@ -84,6 +84,7 @@ TEST_F(ShopLevelTest, EachArticleIsReadOnceAndTheLastShowsThePrice) {
     const Ref<Item> first = Presented();
     DragOver(first->BarCode()->Object()->Position());
     EXPECT_TRUE(Game->WaitUntil([&] { return !first->_model->IsActive(); }, 4));
+    EXPECT_FALSE(first->BarCode()->Object()->IsActiveInHierarchy()) << "its label goes into the bag with it";
     EXPECT_FALSE(first->BarCode()->CanScan()) << "a barcode that has been read is read no more";
     EXPECT_TRUE(first->BarCode()->_scanLine->IsEnabled());
     EXPECT_FALSE(first->BarCode()->_hit->IsEnabled()) << "the flash is over";

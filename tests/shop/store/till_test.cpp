@@ -147,6 +147,28 @@ TEST_F(TillTest, TheChangeHintNamesTheLargestBillThatFitsAndABillTooLargeRestsAt
     EXPECT_FALSE(Till.ChangeHint->IsShow());
 }
 
+TEST_F(TillTest, TheLaidChangeFansOutWhileEachBillKeepsItsPlaceOnTheCounter) {
+    StartChange(13, {0, 0, 0, 1, 0});
+    Give(Dollar5);
+    Give(Dollar1);
+    RunSeconds(0.5f);
+    std::vector<ObjectRef> laid;
+    for (const ObjectRef& bill : Counter()->Self()->Children()) {
+        if (bill->Get<Money>()) {
+            laid.push_back(bill);
+        }
+    }
+    ASSERT_EQ(laid.size(), 2U);
+    for (int index = 0; index < 2; ++index) {
+        EXPECT_LT(glm::distance(laid.at(index)->LocalPosition(), Counter()->PlaceOf(index)), 0.001f);
+    }
+    const auto face = [&](int index) { return laid.at(static_cast<std::size_t>(index))->Find("Face")->Position(); };
+    const float bills = glm::distance(laid.at(0)->Position(), laid.at(1)->Position());
+    EXPECT_GT(glm::distance(face(0), face(1)), bills * 5) << "far enough apart for both values to show";
+    EXPECT_LT(glm::distance((face(0) + face(1)) * 0.5f, Till.System->_view._changeArea->Object()->Position()), 0.05f)
+        << "the fan is centred on the mat";
+}
+
 TEST_F(TillTest, AChangeBillThatMissedCannotBeUsedAgain) {
     StartChange(18, {0, 0, 0, 1, 0});
     Drag(PocketPoint(Dollar1), PocketPoint(Dollar50));

@@ -2,35 +2,46 @@
 
 #include "content/models/vehicles/car_look.h"
 #include "core/game.h"
+#include "engine/render/paint_canvas.h"
 
 namespace Pellbrook::Content {
 
-/// A film of grime over a car's paint, on a child "Dirt" of `car`. Washing wipes it away where the foam lands.
-void AddCarDirt(Builder car, const Vehicles::CarLook& look);
+/// Two films over a car's paint: grime on a child "Dirt" of `car`, and a clear one, "Lather", that the foam whitens.
+/// Washing wipes the grime away where the foam lands.
+void AddCarFilms(Builder car, const Vehicles::CarLook& look);
 
-struct DirtFilmFields {
-    float _length = 0; ///< Of the car.
+struct CarFilmFields {
+    Vec2 _span{}; ///< The car's length and width.
 };
 
-/// The grime itself, on a picture that spans the car's side.
-class DirtFilm : public Authored<DirtFilmFields> {
+/// A film on a picture of the car seen from the side and from above, so that a place on the car is found from where
+/// it lies.
+class CarFilm : public Authored<CarFilmFields> {
 public:
-    /// Wipes a round patch, `reach` of the car's length across, about where the point lies seen from the side.
-    void Wipe(Vec3 worldPoint, float reach);
+    /// Paints a round patch, `brush.Radius` of the car's length across, about where the point lies in both views.
+    void Dab(Vec3 worldPoint, const PaintBrush& brush);
 };
 
 struct FoamDabFields {
     /// How long the foam stays before it runs off.
     float _stays = 2.5f;
-    /// How much of the grime one dab takes, as a share of the car's length.
+    /// How much longer the lather under it stays.
+    float _latherStays = 2.2f;
+    /// How much of the car one dab covers, as a share of the car's length.
     float _reach = 0.05f;
 };
 
-/// A foam mark: it swells where it lands, wipes the grime under it, and runs off after a while. It is laid by copying
-/// a switched-off one onto the car's bodywork.
+/// A mark of foam: it swells where it lands, lathers the paint and wipes the grime under it, and after a while runs
+/// off with the lather, leaving the paint clean. It is laid by copying a switched-off one onto the car's bodywork, or
+/// waits on the car, unseen, until a brush shows it.
 class FoamDab : public Authored<FoamDabFields> {
     void OnEnable() override;
+    void OnUpdate() override;
+    void land();
     Task<> runOff();
+    void dab(const char* film, const PaintBrush& brush) const;
+
+    bool _hasLanded = false;
 };
 
 } // namespace Pellbrook::Content

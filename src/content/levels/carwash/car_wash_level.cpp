@@ -1,5 +1,6 @@
 #include "content/effects/effects.h"
 #include "content/levels/carwash/car_dirt.h"
+#include "content/levels/carwash/touch_splash.h"
 #include "content/levels/carwash/wash_tunnel.h"
 #include "content/levels/level_kit.h"
 #include "content/models/vehicles/car.h"
@@ -34,16 +35,23 @@ constexpr float WinZ = 7.2f;
 constexpr float WheelDegreesPerSecond = 90;
 /// Foam is laid by the hundred: each mark is kept coarse.
 constexpr float FoamDetail = 0.3f;
+/// How much of the car's grime one mark takes, as a share of its length. The top brush's marks lie in rows along the
+/// car, and reach across to the next row.
+constexpr float TopFoamReach = 0.075f;
+constexpr float SideFoamReach = 0.05f;
+/// The heaps that wait on the car are bigger than those the brushes lay.
+constexpr float WaitingFoamScale = 1.6f;
 
-/// From beyond the exit, into the tunnel; the closing view is from the side, once the car is out.
-/// Low enough to see under the curtain at the exit, and far enough that the car is still in view when it is out.
-const View BrushView{TunnelPlace.ToWorld({0, 1.45f, BrushZ}), 1, TunnelPlace.Yaw + 180, 14, 34};
-const View ClosingView{TunnelPlace.ToWorld({0, 0.9f, 6.3f}), 12, TunnelPlace.Yaw + 135, 7.5f, 46};
+/// From beyond the exit, a little from above, into the tunnel: low enough to see under the curtain at the exit, and
+/// high enough to see the foam on the bonnet and the roof. The closing view is from the side, once the car is out, and
+/// far enough that all of it shows.
+const View BrushView{TunnelPlace.ToWorld({0, 1.15f, BrushZ}), 8, TunnelPlace.Yaw + 180, 10, 40};
+const View ClosingView{TunnelPlace.ToWorld({0, 0.8f, 5.3f}), 13, TunnelPlace.Yaw + 135, 13.5f, 38};
 
-Builder foamTemplate(Builder parent, std::string name) {
+Builder foamTemplate(Builder parent, std::string name, float reach) {
     const MeshPtr mesh = CachedMesh("CarWash/Foam", [] { return WashTunnel::FoamMark().Build(FoamDetail); });
     const Builder mark = parent.Child(std::move(name)).Inactive().Shows(mesh);
-    mark.Add<FoamDab>();
+    mark.Add<FoamDab>({._reach = reach});
     return mark;
 }
 
@@ -56,22 +64,32 @@ void markBodywork(Builder car) {
     }
 }
 
-/// Foam that waits, unseen, on the nose and the flanks until a brush comes to it.
+/// Foam that waits, unseen, on the nose and the flanks until a brush comes to it. The nose's lies in the way of the
+/// top brush's look ahead, at the height of its axle when it rests on the ground.
 void addWaitingFoam(Builder car, const Vehicles::CarRecipe& recipe) {
     const MeshPtr mesh = CachedMesh("CarWash/Foam", [] { return WashTunnel::FoamMark().Build(FoamDetail); });
-    for (const float x : {-0.5f, 0.0f, 0.5f}) {
-        const Builder front = car.Child("FrontStencil").At({x, 0.34f, recipe.Nose() + 0.02f}).Turned({-90, 0, 0});
-        front.Shows(mesh)->Get<MeshRenderer>()->SetEnabled(false);
-        front.Add<BoxCollider>({._size = {0.25f, 0.1f, 0.6f}, ._isTrigger = true});
-    }
+    const Builder front = car.Child("FrontStencil")
+                              .At({0, WashTunnel::TopBrushRadius, recipe.Nose() + 0.02f})
+                              .Turned({-90, 0, 0})
+                              .Scaled(Vec3(WaitingFoamScale));
+    front.Shows(mesh)->Get<MeshRenderer>()->SetEnabled(false);
+    front.Add<FoamDab>();
+    front.Add<BoxCollider>({._size = {0.4f, 0.1f, 0.4f}, ._isTrigger = true});
     for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 flankAt{side * (recipe.HalfWidth() + 0.02f), 0, 0};
         for (const float z : {-0.9f, 0.0f, 0.9f}) {
-            const Builder flank = car.Child("VerticalStencil")
-                                      .At({side * (recipe.HalfWidth() + 0.02f), 0.6f, z})
-                                      .Turned({0, 0, -side * 90});
+            const Builder flank =
+                car.Child("VerticalStencil").At(flankAt + Vec3(0, 0.6f, z)).Turned({0, 0, -side * 90});
             flank.Shows(mesh)->Get<MeshRenderer>()->SetEnabled(false);
+            flank.Add<FoamDab>();
             flank.Add<BoxCollider>({._size = {0.3f, 0.1f, 0.3f}, ._isTrigger = true});
         }
+        // Low on the rear flank, a heap that the side brush throws up as it passes.
+        const Builder sill = car.Child("VerticalStencilParent").At(flankAt + Vec3(0, 0.35f, -recipe.Nose() * 0.6f));
+        sill.Add<BoxCollider>({._size = {0.1f, 0.3f, 0.4f}, ._isTrigger = true});
+        const Builder heap =
+            sill.Child("Suds").Inactive().Turned({0, 0, -side * 90}).Scaled(Vec3(WaitingFoamScale)).Shows(mesh);
+        heap.Add<FoamDab>();
     }
 }
 
@@ -80,7 +98,7 @@ Ref<CarWashCarController> addCar(Builder tunnel, CarSkinId id) {
     const Vehicles::CarRecipe& recipe = look.Recipe();
     const Builder car = tunnel.Child(EnumName(id)).At({0, 0, NoseStartZ - recipe.Nose()});
     const Vehicles::CarObjects parts = Vehicles::BuildCar(car, look, {.Mud = false, .RollingWheels = false});
-    AddCarDirt(car, look);
+    AddCarFilms(car, look);
     markBodywork(car);
     addWaitingFoam(car, recipe);
     car.Add<BoxCollider>(
@@ -103,26 +121,34 @@ Ref<CarWashBrushController> addTopBrush(Builder tunnel, Ref<Camera> camera) {
     });
     // The sponge turns about its own +Z, which lies across the tunnel.
     const Builder sponge = brush.Child("Sponge").At(axle).Turned({0, 90, 0}).Shows(roller);
-    brush.Child("Carriage")
-        .At(axle + Vec3(WashTunnel::HalfWidth - 0.2f, 0, 0))
-        .Shows(CachedMesh("CarWash/Carriage", [] {
-            Model carriage;
-            carriage.Add(RoundedBox({0.34f, 0.46f, 0.4f}, 0.08f)).Painted(Palette::Yellow).Glossy(0.5f);
-            carriage.Add(Cylinder(0.1f, 0.5f)).Along(Axis::Right).At({-0.3f, 0, 0}).Painted(Palette::Steel);
-            return carriage.Build();
-        }));
+    // A hanger at each end of the axle, inside the tunnel's vault even at the brush's highest.
+    const MeshPtr hanger = CachedMesh("CarWash/Hanger", [] {
+        Model block;
+        block.Add(RoundedBox({0.16f, 0.26f, 0.28f}, 0.06f)).Painted(Palette::Yellow).Glossy(0.5f);
+        block.Add(Cylinder(0.08f, 0.04f)).Along(Axis::Right).At({0.09f, 0, 0}).Painted(Palette::Steel);
+        return block.Build();
+    });
+    for (const float side : {-1.0f, 1.0f}) {
+        brush.Child("Hanger")
+            .At(axle + Vec3(side * (WashTunnel::TopBrushLength / 2 + 0.1f), 0, 0))
+            .Turned({0, side > 0 ? 0.0f : 180.0f, 0})
+            .Shows(hanger);
+    }
 
     std::vector<ObjectRef> emitters;
     for (const float x : {-0.8f, -0.4f, 0.0f, 0.4f, 0.8f}) {
         emitters.push_back(brush.Child("Emitter").At(axle + Vec3(x, 0, 0)).Turned({90, 0, 0}));
     }
-    const Effects::Effect bubbles = Effects::Foam(brush.Child("Bubbles").At(axle), {.Scale = 1.2f});
+    brush.Add<TouchSplash>(
+        {._splash = Effects::Splash(brush.Child("Splash").At(axle), {.Scale = 1.4f, .Tint = Palette::White})});
+    const Effects::Effect bubbles =
+        Effects::Foam(brush.Child("Bubbles").At(axle), {.Scale = 1.2f, .Starts = Effects::Start::WhenShown});
     return brush.Add<CarWashBrushController>({
         ._raycastLength = 0.62f,
         ._frameCount = 10,
         ._mainCamera = camera,
         ._rotatingSponge = sponge,
-        ._stencilprefabSmall = foamTemplate(tunnel, "TopFoam"),
+        ._stencilprefabSmall = foamTemplate(tunnel, "TopFoam", TopFoamReach),
         ._bubbleParticles = bubbles,
         ._frontEmitter = brush.Child("FrontEmitter").At(axle).Turned({0, 180, 0}),
         ._emitters = emitters,
@@ -169,7 +195,7 @@ void describe(Builder level) {
     const auto cameraMove = camera->Object()->Add<CarWashCameraController>({._winTransform = closing});
 
     const Ref<CarWashBrushController> brush = addTopBrush(tunnel, camera);
-    const Builder sideFoam = foamTemplate(tunnel, "SideFoam");
+    const Builder sideFoam = foamTemplate(tunnel, "SideFoam", SideFoamReach);
     addSideBrush(tunnel, -1, sideFoam);
     addSideBrush(tunnel, 1, sideFoam);
     addMarkers(tunnel);

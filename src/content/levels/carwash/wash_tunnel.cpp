@@ -25,6 +25,16 @@ Model Roller(float length, float radius, Color bristles) {
             .Painted(i % 2 == 0 ? bristles : Palette::White)
             .Matt();
     }
+    // Rows of bristles along it, darker than the tufts, so that one sees it turn.
+    constexpr int Rows = 8;
+    const Color rowColor = Lerp(bristles, Palette::Navy, 0.3f);
+    for (int row = 0; row < Rows; ++row) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(row) / Rows;
+        roller.Add(Cylinder(radius * 0.09f, length - tier * 0.3f))
+            .At({std::cos(angle) * radius * 0.97f, 0, std::sin(angle) * radius * 0.97f})
+            .Painted(row % 2 == 0 ? rowColor : Palette::White)
+            .Matt();
+    }
     roller.Add(Cylinder(0.05f, length + 0.4f)).Painted(Palette::Steel);
     for (const float end : {-1.0f, 1.0f}) {
         roller.Add(Cylinder(radius * 0.6f, 0.06f, 0.02f)).At({0, end * (length / 2 + 0.05f), 0}).Painted(Palette::Navy);
@@ -35,11 +45,17 @@ Model Roller(float length, float radius, Color bristles) {
 }
 
 Model FoamMark() {
+    // (x, z, radius): a loose heap of suds, heavier to one side, so that marks turned at random overlap unevenly.
+    constexpr std::array Bubbles{
+        Vec3(0.05f, 0.01f, 0.05f),   Vec3(0.14f, -0.05f, 0.04f),   Vec3(-0.05f, 0.08f, 0.034f),
+        Vec3(0.1f, 0.11f, 0.03f),    Vec3(-0.09f, -0.06f, 0.028f), Vec3(0.21f, 0.04f, 0.026f),
+        Vec3(0.02f, -0.11f, 0.024f), Vec3(-0.16f, 0.03f, 0.02f),   Vec3(0.17f, -0.13f, 0.018f),
+        Vec3(-0.03f, 0.17f, 0.016f),
+    };
     Model foam;
-    foam.Add(Sphere(0.07f)).Scaled({1, 0.45f, 1}).Painted(Foam);
-    foam.Add(Sphere(0.045f)).Scaled({1, 0.6f, 1}).At({0.055f, 0.012f, 0.03f}).Painted(Foam);
-    foam.Add(Sphere(0.04f)).Scaled({1, 0.6f, 1}).At({-0.05f, 0.015f, -0.035f}).Painted(Foam);
-    foam.Add(Sphere(0.03f)).Scaled({1, 0.7f, 1}).At({0.01f, 0.03f, -0.055f}).Painted(Foam);
+    for (const Vec3& bubble : Bubbles) {
+        foam.Add(Sphere(bubble.z)).Scaled({1, 0.8f, 1}).At({bubble.x, bubble.z * 0.5f, bubble.y}).Painted(Foam);
+    }
     return foam;
 }
 

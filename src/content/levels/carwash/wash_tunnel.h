@@ -20,7 +20,7 @@ inline constexpr float SideBrushLength = 2.1f;
 /// A turning brush along +Z, centred on its axle.
 Model Roller(float length, float radius, Engine::Color bristles);
 
-/// A mark of foam, about 0.16 across, resting on the origin.
+/// A mark of foam, about 0.4 across, resting on the origin and heaped off it.
 Model FoamMark();
 
 } // namespace Pellbrook::Content::WashTunnel

@@ -1,6 +1,11 @@
+#include "content/clips/gestures.h"
 #include "content/effects/effects.h"
+#include "content/levels/changetire/tyre_owner.h"
 #include "content/levels/changetire/tyre_tools.h"
+#include "content/levels/changetire/wrench_at_work.h"
 #include "content/levels/level_kit.h"
+#include "content/models/people/cast.h"
+#include "content/models/people/people.h"
 #include "content/models/props/street_furniture.h"
 #include "content/models/vehicles/car.h"
 #include "content/ui/feedback.h"
@@ -9,6 +14,7 @@
 #include "content/ui/sprite_cache.h"
 #include "content/ui/ui_kit.h"
 #include "core/localization/localization_manager.h"
+#include "engine/animation/clip_player.h"
 #include "engine/mesh/kit.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -38,8 +44,8 @@ using Vehicles::CarRecipe;
 const Layout::Spot CarPlace = Layout::Workshop;
 
 /// Every model is placed so that its front left hub lies here, in the car's space: the jack lifts the front until
-/// it does, and the rear wheels stay on the ground.
-const Vec3 HubInCar{-0.97f, 0.52f, 1.2f};
+/// it does, and the rear wheels stay on the ground. It is high enough that even the largest wheel clears the ground.
+const Vec3 HubInCar{-0.97f, 0.6f, 1.2f};
 
 /// How far the face that carries the nuts stands out from a full-size wheel's middle.
 constexpr float NutFaceOffset = 0.125f;
@@ -60,15 +66,19 @@ Vec3 turnWithin(Quat parent, Quat wanted) {
     return ToEuler(glm::inverse(parent) * wanted);
 }
 
-// The wheels' ways, in the wheel frame: off the hub towards the camera, then out of view to either side.
+// The wheels' ways, in the wheel frame: off the hub towards the camera, then out of view to either side. The new
+// wheel comes in from behind the car, carried past the waiting customer on the camera's side.
 const Vec3 OffTheHub{-0.32f, 0, 0};
 const Vec3 OutToTheLeft{-0.5f, -0.04f, 1.9f};
-const Vec3 InFromTheRight{-0.5f, -0.04f, -1.9f};
+const Vec3 InFromTheRight{-1.0f, -0.04f, -1.9f};
 const Vec3 SlideEnd{-0.3f, 0, 0};
 
 // The car models, in the order of `CarKind`.
 constexpr std::array CarModels{CarSkinId::MediumRed, CarSkinId::MuscleBlue, CarSkinId::PoliceWhite,
                                CarSkinId::SedanOrange, CarSkinId::TaxiYellow};
+/// Who brings each of them in: the customers of the days on which the tyre is changed.
+constexpr std::array CarOwners{CustomerSkinId::Female10, CustomerSkinId::Male07, CustomerSkinId::Male12,
+                               CustomerSkinId::Female04, CustomerSkinId::Male02};
 
 /// Both wheels are alloys, at the size of the largest model's; `WheelScale` brings them down for the others.
 CarLook wheelLook() {
@@ -78,12 +88,13 @@ float rimScale() {
     return Vehicles::RecipeOf(Vehicles::CarBody::Medium).WheelRadius / wheelLook().Recipe().WheelRadius;
 }
 
-// Views in the world. The camera looks along -Z, a little from the car's front.
+// Views in the world. The camera looks along -Z, a little from the car's front; the wheel view and the closing view
+// also take in the customer who waits beside the car.
 const Vec3 HubPoint = CarPlace.ToWorld(HubInCar);
 const View CarView{CarPlace.ToWorld({0, 0.8f, 0.3f}), 12, 198, 9.5f, 46};
-const View TireView{HubPoint + Vec3(0.2f, 0.25f, 0), 15, 202, 4.6f, 46};
+const View TireView{HubPoint + Vec3(-0.4f, 0.3f, 0), 15, 204, 4.8f, 46};
 const View ZoomView{faceCenter() + Vec3(0.01f, 0.0f, 0), 14, 192, 0.95f, 46};
-const View EndView{HubPoint + Vec3(-0.45f, 0.3f, 0), 12, 160, 4.0f, 46};
+const View EndView{HubPoint + Vec3(-0.7f, 0.35f, 0), 12, 162, 5.2f, 46};
 constexpr float FlightSeconds = 1.2f;
 
 /// Where the wrench waits: its tip a little below the hub and in front of the nuts.
@@ -156,21 +167,66 @@ void placeOnJack(Builder car, const CarRecipe& recipe) {
     car->SetLocalRotation(tilt);
 }
 
-std::vector<ObjectRef> addCars(Builder level) {
+// The jack goes in from the camera's side, just behind the lifted wheel, its handle out and along to the rear.
+constexpr float JackUnderSill = 0.32f;
+constexpr float JackBehindWheel = 0.2f;
+const Vec3 JackTurn{0, -60, 0};
+/// Along the jack's own x, from its origin.
+constexpr float JackSaddleAhead = 0.24f;
+
+/// Puts the jack under the sill of a car that `placeOnJack` has set down, its saddle up against the body.
+void addJack(Builder group, ObjectRef car, const CarRecipe& recipe) {
+    const Vec3 underSill{-recipe.HalfWidth() + JackUnderSill, recipe.Sill,
+                         recipe.FrontAxle - recipe.WheelRadius - JackBehindWheel};
+    const Vec3 saddle = car->LocalPosition() + car->LocalRotation() * underSill;
+    const Vec3 origin = Vec3(saddle.x, 0, saddle.z) - FromEuler(JackTurn) * Vec3(JackSaddleAhead, 0, 0);
+    // Heights are kept to the centimetre, so that models of about the same sill share a mesh.
+    const int centimetres = static_cast<int>(std::round(saddle.y * 100));
+    const MeshPtr jack = CachedMesh(fmt::format("ChangeTire/Jack{}", centimetres), [centimetres] {
+        return TyreTools::TrolleyJack(static_cast<float>(centimetres) / 100).Build();
+    });
+    group.Child("Jack").At(origin).Turned(JackTurn).Shows(jack);
+}
+
+// The owner stands back from the car's side, just behind the lifted wheel and clear of the jack's handle, half turned
+// to the wheel.
+constexpr float OwnerOutFromSide = 0.45f;
+constexpr float OwnerBehindAxle = 1.3f;
+const Vec3 OwnerLooksTowards{-0.8f, 0, 1};
+
+/// The customer who waits beside the car, turned to the wheel.
+Ref<ClipPlayer> addOwner(Builder group, const CarRecipe& recipe, CustomerSkinId who) {
+    const Vec3 place{-recipe.HalfWidth() - OwnerOutFromSide, 0, recipe.FrontAxle - OwnerBehindAxle};
+    const Builder figure = group.Child("Owner").At(place).Facing(place + OwnerLooksTowards);
+    const Ref<ClipPlayer> player = People::AddPerson(figure, People::Cast::Customer(who), People::DetailLevel::CloseUp,
+                                                     Clips::Perform(Clips::Gesture::Idle));
+    People::AddFootShadow(figure);
+    return player;
+}
+
+struct Cars {
+    std::vector<ObjectRef> Models;
+    std::vector<Ref<ClipPlayer>> Owners;
+};
+
+Cars addCars(Builder level) {
     const Builder cars = level.Child("Cars").At(CarPlace.Position).Turned({0, CarPlace.Yaw, 0});
-    std::vector<ObjectRef> models;
-    for (const CarSkinId id : CarModels) {
-        const Builder car = cars.Child(EnumName(id));
+    Cars built;
+    for (std::size_t kind = 0; kind < CarModels.size(); ++kind) {
+        // Each model comes with its own jack, set to the height of its sill, and its owner.
+        const CarSkinId id = CarModels[kind];
+        const Builder group = cars.Child(EnumName(id));
+        const Builder car = group.Child("Body");
         const CarLook look = Vehicles::LookOf(id);
         Vehicles::BuildCar(car, look, {.MissingWheel = 0, .RollingWheels = false});
         placeOnJack(car, look.Recipe());
-        models.push_back(car);
+        addJack(group, car, look.Recipe());
+        built.Owners.push_back(addOwner(group, look.Recipe(), CarOwners[kind]));
+        built.Models.push_back(group);
     }
-    const MeshPtr jack = CachedMesh("ChangeTire/Jack", [] { return TyreTools::TrolleyJack(0.36f).Build(); });
-    cars.Child("Jack").At({-0.72f, 0, 0.55f}).Turned({0, 90, 0}).Shows(jack);
     const MeshPtr tyres = CachedMesh("ChangeTire/Tyres", [] { return Props::TyreStack(3).Build(); });
     level.Child("Spares").At(CarPlace.ToWorld({2.6f, 0, 1.6f})).Shows(tyres);
-    return models;
+    return built;
 }
 
 ChangeTireCam::Fields addCameras(Builder level) {
@@ -185,18 +241,26 @@ ChangeTireCam::Fields addCameras(Builder level) {
     };
 }
 
+/// The knock as the wrench takes a nut, a little larger than the nut.
+constexpr float KnockScale = 0.08f;
+
 Ref<Tool> addWrench(Builder level, Ref<TouchArea> touchArea) {
     const Vec3 tip = faceCenter() + Vec3(0, -TipBelowHub, TipBeforeFace);
     // Each step shows it when the player may take it up.
     const Builder wrench = level.Child("Wrench").At(tip - TyreTools::WrenchTip).Inactive();
     const MeshPtr mesh = CachedMesh("ChangeTire/Wrench", [] { return TyreTools::ImpactWrench().Build(); });
-    wrench.Child("Model").Shows(mesh);
+    const Builder body = wrench.Child("Model").Shows(mesh);
+    const MeshPtr socketMesh = CachedMesh("ChangeTire/Socket", [] { return TyreTools::WrenchSocket().Build(); });
+    const Builder socket = body.Child("Socket").At(TyreTools::WrenchSocketAxis).Shows(socketMesh);
     const Builder tipPoint = wrench.Child("Tip").At(TyreTools::WrenchTip);
     const auto toolTouch = wrench.Add<ToolTouchArea>({._touchArea = touchArea});
-    return wrench.Add<Tool>({
+    const Ref<Tool> tool = wrench.Add<Tool>({
         ._toolMover = wrench.Add<ToolMover>({._touchArea = toolTouch}),
         ._rayCaster = wrench.Add<ToolRayCaster>({._rayPoint = tipPoint}),
     });
+    const Effects::Effect knock = Effects::Bump(tipPoint.Child("Knock"), {.Scale = KnockScale});
+    wrench.Add<WrenchAtWork>({._tool = tool, ._body = body, ._socket = socket, ._knock = knock});
+    return tool;
 }
 
 Ref<Tutorial3DDrag> slideHint(Builder level, ObjectRef wheel) {
@@ -275,8 +339,15 @@ void describe(Builder level, TakeOff takeOff) {
         game->_tireCam = tireCam;
     }
 
+    const Cars cars = addCars(level);
+    level.Add<TyreOwner>({
+        ._takeOff = games.front(),
+        ._putOn = games.back(),
+        ._owners = cars.Owners,
+        ._repairDelay = TireGames::PutOnTireGame::BeforeRepairSeconds,
+    });
     const Ref<ChangeTireCar> car = level.Add<ChangeTireCar>({
-        ._cars = addCars(level),
+        ._cars = cars.Models,
         ._takeOffTire = oldWheel.Holder,
         ._putOnTire = newWheel.Holder,
     });

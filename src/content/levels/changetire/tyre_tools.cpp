@@ -14,10 +14,13 @@ constexpr float BodyRadius = 0.038f;
 constexpr float BodyFront = -0.085f;
 constexpr float BodyBack = 0.1f;
 
-Model socket() {
+} // namespace
+
+Model WrenchSocket() {
     constexpr float SocketLength = 0.055f;
+    constexpr float SocketRadius = 0.02f;
     Model part;
-    part.Add(Cylinder(0.02f, SocketLength, 0.004f))
+    part.Add(Cylinder(SocketRadius, SocketLength, 0.004f))
         .Along(Axis::Forward)
         .At({0, 0, BodyFront - SocketLength / 2})
         .Painted({Palette::Chrome, 0.8f});
@@ -25,15 +28,16 @@ Model socket() {
         .Along(Axis::Forward)
         .At({0, 0, BodyFront - SocketLength - 0.002f})
         .Painted(Palette::Ink);
+    // A stripe along one side shows it turning.
+    part.Add(RoundedBox({0.008f, 0.01f, SocketLength * 0.8f}, 0.003f))
+        .At({0, SocketRadius, BodyFront - SocketLength / 2})
+        .Painted({Palette::Yellow, 0.5f});
     return part;
 }
 
-} // namespace
-
 Model ImpactWrench() {
-    const Vec3 axis{WrenchTip.x, WrenchTip.y, 0};
+    const Vec3 axis = WrenchSocketAxis;
     Model wrench;
-    wrench.Add(socket()).At(axis);
     wrench.Add(Cylinder(BodyRadius, BodyBack - BodyFront, 0.012f))
         .Along(Axis::Forward)
         .At(axis + Vec3(0, 0, (BodyFront + BodyBack) / 2))

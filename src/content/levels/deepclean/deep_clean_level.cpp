@@ -1,6 +1,7 @@
 #include "content/clips/gestures.h"
 #include "content/effects/effects.h"
 #include "content/levels/deepclean/deep_clean_props.h"
+#include "content/levels/deepclean/hint_on_arrival.h"
 #include "content/levels/deepclean/stamp_trail.h"
 #include "content/levels/level_kit.h"
 #include "content/models/people/cast.h"
@@ -231,11 +232,11 @@ void describe(Builder root, CarSkinId skin, bool isSeatFirst) {
     const Ref<DeepCleanGame> wheel = addWheel(car, recipe, emotion);
     const Ref<DeepCleanGame> seat = addSeat(car, recipe, emotion);
     const Hint wipe = RubHint(root, "HINT_WIPE_WHEEL", {0, -80}, {200, 0});
-    // When the seat comes second, it brings its own hint along.
+    // When the seat comes second, it brings its own hint along, shown once the camera has come down to it.
     const Builder vacuumHintParent = isSeatFirst ? root : Builder(seat->Object());
     const Hint vacuum = RubHint(vacuumHintParent, "HINT_VACUUM_SEAT", {0, -80}, {0, 220});
     if (!isSeatFirst) {
-        ShowsByItself(vacuum);
+        vacuumHintParent.Add<HintOnArrival>({._hint = vacuum, ._camera = seat->MainCamera()});
     }
     root.Add<DeepCleanGameController>({
         ._tutorialController = isSeatFirst ? vacuum : wipe,

@@ -1,7 +1,6 @@
 #include "content/clips/gestures.h"
 #include "content/effects/effects.h"
 #include "content/levels/level_kit.h"
-#include "content/levels/repairshop/hood_clearance.h"
 #include "content/levels/repairshop/jump_lead.h"
 #include "content/levels/repairshop/repair_props.h"
 #include "content/models/people/cast.h"
@@ -41,7 +40,7 @@ Bay bayOf(const CarRecipe& car) {
 }
 
 constexpr float SmokeScale = 0.35f;
-const Vec3 SmokeFromHinge{-0.12f, 0.08f, 0.03f};
+const Vec3 SmokeFromHinge{-0.12f, 0, 0.08f};
 constexpr float SparkScale = 0.25f;
 constexpr float ClampOpenDegrees = 22;
 constexpr float ClampClipSeconds = 0.12f;
@@ -53,14 +52,54 @@ constexpr float RadiatorTop = 0.21f;
 const Vec3 ClampBox{0.07f, 0.06f, 0.16f};
 constexpr float TargetRadius = 0.035f;
 
-const Vec3 DashboardScale{0.75f};
-/// The driver looks a little to the left of the panel, so that the rim of the steering wheel comes into the picture.
-const Vec3 DashboardLookAt{-0.02f, 0.06f, 0};
-/// Behind the wheel and over the driver's shoulder: the panel beyond the wheel's rim, the open hood past the
-/// windscreen.
-const Vec3 EyeFromPanel{-0.12f, 0.42f, -0.7f};
+const Vec3 DashboardScale{0.6f};
+/// The driver looks a little to the left of the panel, so that the rim of the steering wheel comes into the picture,
+/// and a little over it, so that smoke rising at the foot of the windscreen shows.
+const Vec3 DashboardLookAt{-0.02f, 0.12f, 0};
 /// The panel stands just to the right of the steering column, sunk into the top of the dashboard.
 const Vec3 PanelFromSeat{0.24f, 0.08f, 0.5f};
+
+/// The camera that looks down on the battery flies on to the driver's eye in a straight line. That line passes just
+/// under the roof's front edge, so that it comes in through the windscreen, and from there it rises steeply enough to
+/// clear the open hood's front edge: the hood stays where it is, in sight, all the way. The eye is low for that, and
+/// the panel small, so that the picture from there still takes in the wheel's rim and the hood.
+constexpr float RoofEdgeClearance = 0.04f;
+/// Behind the wheel and over the driver's shoulder: the panel beyond the wheel's rim, the open hood past the
+/// windscreen.
+const Vec3 EyeFromPanel{-0.12f, 0.4f, -0.45f};
+constexpr float BatteryShotDistance = 1.8f;
+/// Wide enough that the same lens, at the driver's eye, takes in the whole panel.
+constexpr float BatteryShotFieldOfView = 44;
+const Vec3 BatteryShotFromBattery{-0.15f, 0.1f, 0.1f};
+
+/// Where the ignition panel stands in the car, and where the driver's eye looks at it from.
+struct DashboardSpot {
+    Vec3 Panel;
+    Vec3 Eye;
+};
+
+DashboardSpot dashboardSpotOf(const CarRecipe& car) {
+    const Vec3 panel{car.Seat.x + PanelFromSeat.x, car.Belt + PanelFromSeat.y, car.Seat.z + PanelFromSeat.z};
+    return {panel, panel + EyeFromPanel};
+}
+
+/// The shot down into the engine bay: on the way in to the driver's eye, the shot's distance from the battery.
+View batteryViewOf(const CarRecipe& car, Vec3 battery, Vec3 eye) {
+    const Vec3 target = battery + BatteryShotFromBattery;
+    // Seen from above, the line runs from the eye straight towards the battery.
+    const float towardsBattery = (car.Cabin.EavesFront - eye.z) / (target.z - eye.z);
+    const Vec3 underRoof{Lerp(eye.x, target.x, towardsBattery), car.Cabin.EavesHeight - RoofEdgeClearance,
+                         car.Cabin.EavesFront};
+    const Vec3 way = underRoof - eye;
+    const Vec3 fromTarget = eye - target;
+    const float a = glm::dot(way, way);
+    const float b = glm::dot(way, fromTarget);
+    const float c = glm::dot(fromTarget, fromTarget) - BatteryShotDistance * BatteryShotDistance;
+    const Vec3 camera = eye + way * ((-b + std::sqrt(b * b - a * c)) / a);
+    const Vec3 look = glm::normalize(target - camera);
+    return {target, glm::degrees(std::asin(-look.y)), glm::degrees(std::atan2(look.x, look.z)), BatteryShotDistance,
+            BatteryShotFieldOfView};
+}
 
 ClipPtr jawClip(const std::string& name, float from, float to) {
     ClipBuilder clip(name, ClampClipSeconds);
@@ -108,17 +147,13 @@ struct Cameras {
     ObjectRef ZoomOut;
 };
 
-struct Dashboard {
-    Ref<DashboardMinigame> Game;
-    Vec3 Eye;
-    Vec3 Panel;
-};
-
-Dashboard addDashboard(Builder cabin, const CarRecipe& car, Ref<Camera> camera, Ref<Emotion> emotion) {
-    const Vec3 place{car.Seat.x + PanelFromSeat.x, car.Belt + PanelFromSeat.y, car.Seat.z + PanelFromSeat.z};
-    const Vec3 eye = place + EyeFromPanel;
-    const Builder panel =
-        cabin.Child("Dashboard").At(place).Facing(place * 2.0f - eye).Scaled(DashboardScale).Shows(IgnitionPanel());
+Ref<DashboardMinigame> addDashboard(Builder cabin, const DashboardSpot& spot, Ref<Camera> camera,
+                                    Ref<Emotion> emotion) {
+    const Builder panel = cabin.Child("Dashboard")
+                              .At(spot.Panel)
+                              .Facing(spot.Panel * 2.0f - spot.Eye)
+                              .Scaled(DashboardScale)
+                              .Shows(IgnitionPanel());
     const Builder dial = panel.Child("Dial").At(DialCenter);
     dial.Shows(DialFace(), std::vector{Materials::Lit(), Materials::Lit()});
     // Needle and key turn about their local y, which points out of the panel.
@@ -135,11 +170,9 @@ Dashboard addDashboard(Builder cabin, const CarRecipe& car, Ref<Camera> camera, 
         ._keyHole = key,
         ._needle = needle,
     });
-    return {game, eye, place};
+    return game;
 }
 
-/// The way from the engine bay to the driver's seat passes over the open hood's edge: that close, it is not drawn.
-constexpr float HoodClearanceMetres = 0.9f;
 constexpr float OwnerBesideCar = 0.35f;
 constexpr float OwnerBeforeAxle = 0.3f;
 
@@ -179,19 +212,12 @@ Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId owner, bool
 
     // The hood shot looks at the car's nose from ahead and a little to the left; the battery shot down into the bay.
     const View hoodView{{-0.15f, car.Belt - 0.15f, car.Nose() - 0.7f}, 24, 200, 5.4f, 46};
-    // High over the nose, so that the way to the driver's seat passes over the open hood and in through the windscreen.
-    // A long lens from high up: the way down into the cabin then passes well clear of the hood's edge.
-    const View batteryView{bay.Battery + Vec3(-0.15f, 0.1f, 0.1f), 72, 180, 2.5f, 32};
+    const DashboardSpot dashboardSpot = dashboardSpotOf(car);
+    const View batteryView = batteryViewOf(car, bay.Battery, dashboardSpot.Eye);
     const Ref<Camera> hoodCamera = LevelCamera(workshop, hoodView, {}, "HoodCamera");
     const Ref<Camera> batteryCamera = LevelCamera(workshop, batteryView, {}, "BatteryCamera");
     batteryCamera->SetEnabled(isBatteryFirst);
     hoodCamera->SetEnabled(!isBatteryFirst);
-    hood.Add<HoodClearance>({
-        ._camera = batteryCamera->Object(),
-        ._renderer = hood->Get<MeshRenderer>(),
-        ._size = {car.Width, car.Nose() - car.HoodHinge().z},
-        ._clearance = HoodClearanceMetres,
-    });
 
     const Builder hoodGame = carRoot.Child("HoodGame").Inactive();
     const Ref<HoodGame> hoodRules = hoodGame.Add<HoodGame>({
@@ -201,9 +227,10 @@ Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId owner, bool
     });
 
     const Builder cabin = carRoot.Child("Cabin");
-    const Dashboard dashboard = addDashboard(cabin, car, batteryCamera, emotion);
+    const Ref<DashboardMinigame> dashboard = addDashboard(cabin, dashboardSpot, batteryCamera, emotion);
     // From the driver's seat: the panel low in the picture, the open hood beyond it.
-    const Builder zoomOut = workshop.Child("ZoomOut").At(dashboard.Eye).Facing(dashboard.Panel + DashboardLookAt);
+    const Builder zoomOut =
+        workshop.Child("ZoomOut").At(dashboardSpot.Eye).Facing(dashboardSpot.Panel + DashboardLookAt);
 
     const Builder batteryGame = carRoot.Child("BatteryGame").Inactive();
     // The booster pack sits on the radiator, in front of the battery, where its leads reach the clamps straight.
@@ -221,7 +248,7 @@ Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId owner, bool
         .With<BoxCollider>({._size = {car.Width + 1, 0.002f, 2.4f}});
 
     const Ref<BatteryGame> batteryRules = batteryGame.Add<BatteryGame>({
-        ._dahsboardGame = dashboard.Game,
+        ._dahsboardGame = dashboard,
         ._mainCamera = batteryCamera,
         ._blueProngsTutoral = DragHint(batteryGame, "HINT_BLUE_CLAMP", blue.Clamp->Object(), blue.Ghost),
         ._redProngsTutoral = DragHint(batteryGame, "HINT_RED_CLAMP", red.Clamp->Object(), red.Ghost),

@@ -79,11 +79,13 @@ Ref<Barcode> addBarcode(Builder label, int seed) {
 ObjectTemplate article(GoodsKind kind, int seed) {
     return {"Store/" + EnumName(kind), [kind, seed](Builder root) {
                 const Vec3 size = Shop::GoodsSize(kind) * ArticleScale;
-                const Builder model = root.Child("Model").Scaled(ArticleScale).Shows(Shop::GoodsMesh(kind));
+                // Everything that is seen of the article, its label too, goes out of sight in the bag.
+                const Builder model = root.Child("Model");
+                model.Child("Goods").Scaled(ArticleScale).Shows(Shop::GoodsMesh(kind));
                 root.With<BoxCollider>({._center = {0, size.y / 2, 0}, ._size = size});
                 // The label's frame is the checkout's, upside down, while the article is presented: the scanner
                 // settles onto it from above.
-                const Builder face = root.Child("Face")
+                const Builder face = model.Child("Face")
                                          .At({0, size.y * 0.45f, size.z / 2 + LabelLift})
                                          .Turned({90, 0, 180})
                                          .Scaled(SettleFrameScale);

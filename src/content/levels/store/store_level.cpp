@@ -3,6 +3,7 @@
 #include "content/levels/store/store_places.h"
 #include "content/levels/store/store_set.h"
 #include "content/levels/store_till/card_terminal_rig.h"
+#include "content/levels/store_till/terminal_stow.h"
 #include "content/levels/store_till/till_rig.h"
 #include "content/models/people/people.h"
 #include "content/models/shop/interior.h"
@@ -104,6 +105,7 @@ void describe(Builder root) {
     const Ref<StoreInner::CreditCardGame> card =
         StoreTill::AddCardGame(root, terminal, shop.Customer, coffee.SizeBoard);
     card->_cvsCam = shop.Cameras;
+    terminal.Stow->_cvsCam = shop.Cameras;
 
     // One sequence for each mode, in the order of its values.
     const Ref<CVSGameController> controller = root.Add<CVSGameController>({

@@ -1,3 +1,4 @@
+#include "content/levels/store/scan_beam.h"
 #include "content/levels/store/store_goods.h"
 #include "content/levels/store/store_places.h"
 #include "content/levels/store/store_set.h"
@@ -24,8 +25,13 @@ namespace StoreInner = ConvenienceStore::Inner;
 const Vec2 TouchAreaSize{2600, 2600};
 /// The beam reaches the counter from the scanner's box.
 constexpr float BeamReach = 0.4f;
-constexpr float BeamWidth = 0.006f;
-constexpr Color Beam = Color::Hex(0xFF3B30, 0.85f);
+/// It fans out from the window to a stripe as wide as the window, so that it shows on both sides of the head.
+constexpr float BeamWidth = 0.012f;
+constexpr float FanWidth = 0.075f;
+constexpr Color Beam = Color::Hex(0xFF3B30, 0.55f);
+/// The grip points back to the cashier's right hand, not at the cashier's eye, so that it hides neither the beam
+/// nor the goods under the head. Only the drawn model turns: the rays keep the scanner's own frame.
+const Vec3 GripTurn{0, -60, 0};
 /// Tips the scan window back against the scanner's rest, so that the ray falls straight down.
 const Vec3 RayDown{100, 0, 0};
 
@@ -33,7 +39,8 @@ Builder addScanner(Builder checkout, Ref<BarcodeScannerTouch>& touch) {
     const Builder range = checkout.Child("ScannerRange").At(ScannerRange);
     // Hidden until the scanning starts: its touch area covers the screen.
     const Builder scanner = range.Child("Scanner").At(ScannerRest).Turned(BarcodeScanner::RestAngles).Inactive();
-    scanner.Shows(CachedMesh("Store/Scanner", [] { return Shop::HandScanner().Build(1.3f); }));
+    scanner.Child("Model").Turned(GripTurn).Shows(
+        CachedMesh("Store/Scanner", [] { return Shop::HandScanner().Build(1.3f); }));
     touch = OverlayCanvas(scanner.Child("Ui"), CanvasOrder::Level)
                 .Child("ScannerTouch")
                 .Place({0, 0}, TouchAreaSize)
@@ -43,8 +50,10 @@ Builder addScanner(Builder checkout, Ref<BarcodeScannerTouch>& touch) {
 
 Ref<BarcodeScannerLazer> addBeam(Builder scanner) {
     const Builder pointer = scanner.Child("RayPointer").Turned(RayDown);
-    const Ref<Line> line = scanner.Child("Beam").Add<Line>(
-        {._startWidth = BeamWidth, ._endWidth = BeamWidth, ._startColor = Beam, ._endColor = Beam.WithAlpha(0.4f)});
+    const Builder beam = scanner.Child("Beam");
+    const Ref<Line> line = beam.Add<Line>(
+        {._startWidth = BeamWidth, ._endWidth = FanWidth, ._startColor = Beam, ._endColor = Beam.WithAlpha(0.3f)});
+    beam.Add<ScanBeamStripe>({._beam = line, ._across = scanner});
     const Ref<BarcodeScannerLazer> lazer =
         scanner.Add<BarcodeScannerLazer>({._rayPointer = pointer, ._lineRenderer = line});
     lazer->LazerDistance = BeamReach;

@@ -1,5 +1,7 @@
 #include "content/levels/store_till/card_terminal_rig.h"
 
+#include "content/levels/store_till/terminal_stow.h"
+
 #include "content/models/cash/card_terminal.h"
 #include "content/ui/plate_sprites.h"
 #include "content/ui/theme.h"
@@ -153,6 +155,7 @@ Terminal AddCardTerminal(Builder at, Builder hints) {
         .System = system,
         .KeyHint = TapHint(hints, "HINT_STORE_CARD", {HandBackFromHint.x, HandBackFromHint.y}),
         .CardScannerShot = LevelShot(at, "CardScannerShot", TerminalView),
+        .Stow = at.Add<TerminalStow>({._system = system}),
     };
 }
 

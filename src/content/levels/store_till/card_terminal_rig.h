@@ -17,6 +17,10 @@ class CreditCardGame;
 }
 
 namespace Pellbrook::Content::StoreTill {
+class TerminalStow;
+}
+
+namespace Pellbrook::Content::StoreTill {
 
 struct Terminal {
     Ref<ConvenienceStore::CreditCard::CreditCardSystem> System;
@@ -24,6 +28,8 @@ struct Terminal {
     Hint KeyHint;
     /// The view of the terminal, for `VcamCardScanner`; off.
     Ref<VirtualCamera> CardScannerShot;
+    /// Puts the terminal away after its game; it needs the shop's camera holder, once that exists.
+    Ref<TerminalStow> Stow;
 };
 
 /// The card terminal on the shop's counter, hidden until the card game shows it. Its origin lies on the counter top;

@@ -1,6 +1,7 @@
 #include "content/levels/store_till/till_rig.h"
 
 #include "content/effects/effects.h"
+#include "content/levels/store_till/change_fan.h"
 #include "content/levels/store_till/till_ring_up.h"
 #include "content/models/cash/till.h"
 #include "content/ui/bill_drag_hint.h"
@@ -53,6 +54,12 @@ constexpr float MatThickness = 0.006f;
 /// stacked bills, which must take the touch.
 const Vec3 MatTouchSize{0.5f, 0.03f, 0.36f};
 const Vec3 MatTouchCenter{0, -0.011f, 0};
+
+/// The cashier stands on a rubber mat behind the counter, which the view of the open drawer looks down onto.
+constexpr float FloorBelowTop = 0.68f;
+const Vec2 StandingMatSize{1.3f, 0.9f};
+const Vec3 StandingMatPlace{0, -FloorBelowTop, 0.85f};
+constexpr int StandingMatRidges = 7;
 
 /// The whole drawer fits across a portrait screen, with the mat and the register behind it.
 const View RegisterView{{0, 0, -0.02f}, 56, 180, 2.1f, 50};
@@ -145,6 +152,23 @@ Model matModel() {
     return model;
 }
 
+Model standingMatModel() {
+    constexpr float Thickness = 0.014f;
+    Model model;
+    model.Add(RoundedBox({StandingMatSize.x, Thickness, StandingMatSize.y}, 0.006f, 0.06f))
+        .At({0, Thickness / 2, 0})
+        .Painted({Palette::Darker(Palette::Teal, 0.45f), 0.05f, 0, 0.9f});
+    // Its ridges run across the cashier's way, a lighter rubber than the mat.
+    const float pitch = (StandingMatSize.y - 0.12f) / static_cast<float>(StandingMatRidges - 1);
+    for (int ridge = 0; ridge < StandingMatRidges; ++ridge) {
+        const float z = -StandingMatSize.y / 2 + 0.06f + pitch * static_cast<float>(ridge);
+        model.Add(RoundedBox({StandingMatSize.x - 0.1f, 0.006f, 0.03f}, 0.003f))
+            .At({0, Thickness, z})
+            .Painted(Palette::Darker(Palette::Teal, 0.35f));
+    }
+    return model;
+}
+
 /// The mat with its word, the drop zone on it and the counter on which the change is laid.
 struct MatParts {
     Ref<ChangeConuter> Counter;
@@ -168,8 +192,11 @@ MatParts addMat(Builder at) {
         canvas.Child("Direction").Place({0, 0}, {400, 90}).Says(Localize("STORE_CHANGE_HERE"), MatStyle);
 
     const Builder counter = at.Child("ChangeCounter").At(ChangePlace + Axis::Up * MatThickness);
+    const Ref<ChangeConuter> changeCounter =
+        counter.Turned(AgainstBillTurn).Scaled(BillParentScale).Add<ChangeConuter>();
+    counter.Add<ChangeFan>({._counter = changeCounter});
     return {
-        .Counter = counter.Turned(AgainstBillTurn).Scaled(BillParentScale).Add<ChangeConuter>(),
+        .Counter = changeCounter,
         .Area = area,
         .Direction = direction.Object(),
         .Mat = mat,
@@ -186,6 +213,9 @@ BillSpots pocketSpots(std::span<const Ref<PosPocket>> pockets) {
 
 Till AddTill(Builder at, Builder hints) {
     const Builder root = at.Child("Till");
+    root.Child("StandingMat").At(StandingMatPlace).Shows(CachedMesh("StoreTill/StandingMat", [] {
+        return standingMatModel().Build();
+    }));
     const Ref<PosDisplay> display = addDisplay(root);
     const MatParts mat = addMat(root);
 

@@ -75,7 +75,17 @@ constexpr float CameraFieldOfView = 46;
 const Vec2 DragAreaSize{2600, 2600};
 /// The hint rubs over the mud that the first gun reaches, in screen pixels above the gun.
 const Vec2 HintAboveGun{0, 240};
-constexpr float WetMarkRadius = 0.045f;
+constexpr float WetMarkRadius = 0.06f;
+const Color WetPatch = Color::Hex(0x1C2148, 0.24f);
+const Color SkyInWater = Color::Hex(0xE4F6FF, 0.75f);
+/// Above the patch, so that the beads are drawn over it.
+constexpr float BeadLift = 0.002f;
+struct WetBead {
+    Vec2 Center; ///< As shares of the patch's radius.
+    float Radius;
+};
+const std::array<WetBead, 3> WetBeads{{{{-0.3f, 0.25f}, 0.013f}, {{0.35f, -0.1f}, 0.009f}, {{0, -0.45f}, 0.007f}}};
+constexpr int BeadSegments = 10;
 
 struct GlassInPlayFields {
     Ref<PhaseController> _phase;
@@ -114,15 +124,25 @@ WorkingPlace workingPlace(const Pane& windshield, GlassStretch stretch, Vec3 eye
     return {position, LookRotation(aim - position, Axis::Up)};
 }
 
+/// A splash of water on the paint: a darker wet patch, which shows on light paint, and the sky caught in its beads,
+/// which shows on dark paint.
+Model wetMarkModel() {
+    Model model;
+    model.Add(Polygon(Vehicles::Blot(7, {0, 0}, Vec2(WetMarkRadius))))
+        .Turned({90, 0, 0})
+        .Painted({.Tint = WetPatch, .Gloss = 0.9f, .Shade = 0});
+    for (const WetBead& bead : WetBeads) {
+        model.Add(Polygon(Shifted(Circle(bead.Radius, BeadSegments), bead.Center * WetMarkRadius)))
+            .Turned({90, 0, 0})
+            .At({0, BeadLift, 0})
+            .Painted({.Tint = SkyInWater, .Gloss = 0.9f, .SelfLight = 0.6f, .Shade = 0});
+    }
+    return model;
+}
+
 ObjectTemplate wetMark() {
     return {"WetMark", [](Builder mark) {
-                const MeshPtr mesh = CachedMesh("Windshield/WetMark", [] {
-                    Model model;
-                    model.Add(Polygon(Vehicles::Blot(7, {0, 0}, Vec2(WetMarkRadius))))
-                        .Turned({90, 0, 0})
-                        .Painted({.Tint = Color::Hex(0x1C2148, 0.22f), .Gloss = 0.9f, .Shade = 0});
-                    return model.Build();
-                });
+                const MeshPtr mesh = CachedMesh("Windshield/WetMark", [] { return wetMarkModel().Build(); });
                 MaterialSettings settings{.Blend = BlendMode::Alpha, .Decal = true};
                 mark.Shows(mesh, Materials::Make(settings));
             }};

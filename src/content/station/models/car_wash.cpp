@@ -13,6 +13,8 @@ namespace {
 
 constexpr float Length = 5.6f;
 constexpr float Mouth = Length / 2;
+/// Where the vault springs from the walls: high enough that the top brush, at its highest, stays clear of it.
+constexpr float Springing = 2.6f;
 constexpr Finish Foam{Color::Hex(0xF2FBFF), 0.8f, 0.35f, 0.15f};
 
 /// A slice of the tunnel's vault, `thickness` from inside to outside.
@@ -21,7 +23,7 @@ Shape arch(float length, float thickness) {
         const Vec2 radii = Vec2(2.15f, 1.6f) + grow;
         Outline curve{{radii.x, -0.05f}};
         for (const Vec2& point : Arc({0, 0}, 1, 0, 180, 12)) {
-            curve.push_back(point * radii + Vec2(0, 2.1f));
+            curve.push_back(point * radii + Vec2(0, Springing));
         }
         curve.emplace_back(-radii.x, -0.05f);
         return curve;
@@ -42,10 +44,11 @@ Model brush(Color bristles) {
 }
 
 void addBubbles(Model& wash) {
+    // (x, height over the springing, z, radius)
     for (const Vec4& bubble :
-         {Vec4(-1.9f, 4.8f, 0.1f, 0.42f), Vec4(-2.3f, 4.3f, 0.2f, 0.28f), Vec4(-1.4f, 5.3f, 0, 0.24f),
-          Vec4(-2.25f, 5.45f, 0.1f, 0.18f), Vec4(1.85f, 4.75f, 0.1f, 0.3f), Vec4(2.2f, 4.3f, 0.2f, 0.2f)}) {
-        wash.Add(Sphere(bubble.w)).At({bubble.x, bubble.y, Mouth + bubble.z}).Painted(Foam);
+         {Vec4(-1.9f, 2.7f, 0.1f, 0.42f), Vec4(-2.3f, 2.2f, 0.2f, 0.28f), Vec4(-1.4f, 3.2f, 0, 0.24f),
+          Vec4(-2.25f, 3.35f, 0.1f, 0.18f), Vec4(1.85f, 2.65f, 0.1f, 0.3f), Vec4(2.2f, 2.2f, 0.2f, 0.2f)}) {
+        wash.Add(Sphere(bubble.w)).At({bubble.x, Springing + bubble.y, Mouth + bubble.z}).Painted(Foam);
     }
     for (int i = 0; i < 10; ++i) {
         const float side = i % 2 == 0 ? 1.0f : -1.0f;
@@ -60,15 +63,16 @@ void addBubbles(Model& wash) {
 
 Scenery CarWash() {
     Model tunnel;
-    tunnel.Add(PictogramBadge(Color::Hex(0x2F7FE0), {Pictogram::Car, Pictogram::Bubbles})).At({0, 4.25f, Mouth + 0.3f});
+    tunnel.Add(PictogramBadge(Color::Hex(0x2F7FE0), {Pictogram::Car, Pictogram::Bubbles}))
+        .At({0, Springing + 2.15f, Mouth + 0.3f});
     tunnel.Add(arch(0.6f, 0.7f)).At({0, 0, Mouth - 0.1f}).Painted(Palette::Blue).Glossy(0.5f);
     tunnel.Add(arch(0.3f, 0.54f)).At({0, 0, 0.1f - Mouth}).Repeated(3, {0, 0, 1.8f}).Painted(Palette::White);
     tunnel.Add(arch(Length, 0.4f)).Painted({Color::Hex(0x8FDCF8), 0.6f, 0.15f, 0.3f});
     tunnel.Add(brush(Palette::Yellow)).At({1.45f, 0, Mouth + 0.55f});
     tunnel.Add(brush(Palette::Pink)).At({-1.45f, 0, Mouth + 0.55f});
     const Shape strip = Box({0.3f, 1.1f, 0.05f});
-    tunnel.Add(strip).At({-1.08f, 2.85f, Mouth - 0.2f}).Repeated(4, {0.72f, 0, 0}).Painted(Palette::White);
-    tunnel.Add(strip).At({-0.72f, 2.85f, Mouth - 0.2f}).Repeated(3, {0.72f, 0, 0}).Painted(Palette::Blue);
+    tunnel.Add(strip).At({-1.08f, Springing + 0.75f, Mouth - 0.2f}).Repeated(4, {0.72f, 0, 0}).Painted(Palette::White);
+    tunnel.Add(strip).At({-0.72f, Springing + 0.75f, Mouth - 0.2f}).Repeated(3, {0.72f, 0, 0}).Painted(Palette::Blue);
     addBubbles(tunnel);
 
     Scenery wash;

@@ -19,9 +19,9 @@ void ChangeConuter::PutMoney(MoneyKind kind) {
     Adder += FaceValue(kind).value_or(0);
 }
 
-Vec3 ChangeConuter::GetPutPosition() const {
-    const auto count = static_cast<float>(PutCount);
-    return {Object()->LocalPosition().x, RiseStep * count, SpreadStep * count};
+Vec3 ChangeConuter::PlaceOf(int count) const {
+    const auto steps = static_cast<float>(count);
+    return {Object()->LocalPosition().x, RiseStep * steps, SpreadStep * steps};
 }
 
 } // namespace Pellbrook::ConvenienceStore::Pos

@@ -21,7 +21,9 @@ public:
     bool CanPutMoney(MoneyKind kind) const;
     void PutMoney(MoneyKind kind);
     /// Where the next bill lies, in the counter's own space.
-    Vec3 GetPutPosition() const;
+    Vec3 GetPutPosition() const { return PlaceOf(PutCount); }
+    /// Where the bill laid after `count` others lies, in the counter's own space.
+    Vec3 PlaceOf(int count) const;
 };
 
 } // namespace Pellbrook::ConvenienceStore::Pos
