@@ -177,9 +177,6 @@ Ref<DashboardMinigame> addDashboard(Builder cabin, const DashboardSpot& spot, Re
 
 constexpr float OwnerBesideCar = 0.35f;
 constexpr float OwnerBeforeAxle = 0.3f;
-/// The seated owner sinks a little into the seat, so that the hand on the wheel stays low beside the key in the view
-/// from their eye.
-constexpr float OwnerSunkInSeat = 0.04f;
 
 struct Owner {
     Ref<ClipPlayer> Player;
@@ -192,7 +189,7 @@ struct Owner {
 Owner addOwner(Builder workshop, Builder car, const CarRecipe& recipe, CustomerSkinId who, bool isAtTheWheel) {
     const People::Appearance& look = People::Cast::Customer(who);
     if (isAtTheWheel) {
-        const Vec3 seat = recipe.Seat - Axis::Up * (CustomerSkin::WaistHeight + OwnerSunkInSeat);
+        const Vec3 seat = recipe.Seat - Axis::Up * CustomerSkin::WaistHeight;
         // Seated only once the view has come in to their eye, which the flight there would pass through.
         const Builder figure = car.Child("Owner").At(seat).Facing(seat + Axis::Forward).Inactive();
         return {People::AddPerson(figure, look, People::DetailLevel::CloseUp,
