@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "engine/animation/clip.h"
-#include "forecourt/repairshop/battery_game.h"
+#include "forecourt/repairshop/dashboard_minigame.h"
 
 namespace Engine {
 class ClipPlayer;
@@ -11,24 +11,19 @@ class ClipPlayer;
 namespace Pellbrook::Content {
 
 struct RepairOwnerFields {
-    Ref<RepairShop::BatteryGame> _battery;
     Ref<RepairShop::DashboardMinigame> _dashboard;
+    /// Seated at the wheel, and switched off.
     Ref<ClipPlayer> _owner;
-    /// An owner at the wheel is shown only when the key can be turned, in the view from their own eye.
-    bool _isAtTheWheel = false;
-    /// In the owner's stance: standing by, or at the wheel.
-    ClipPtr _wait;
-    ClipPtr _nod;
+    ClipPtr _rest;
     ClipPtr _pleased;
 };
 
-/// The car's owner follows the jump start: a nod once both clamps are on, and delight when the engine runs. An
-/// owner at the wheel takes it only when the key can be turned.
+/// The car's owner takes the wheel once the key can be turned, and is delighted when the engine runs. They sit in
+/// the view from their own eye, which the flight in to it would pass through, so they are seated only after it.
 class RepairOwner : public Authored<RepairOwnerFields> {
     void OnFirstFrame() override;
 
     Task<> watchAsync();
-    void act(const ClipPtr& clip) const;
 };
 
 } // namespace Pellbrook::Content

@@ -178,28 +178,22 @@ Ref<DashboardMinigame> addDashboard(Builder cabin, const DashboardSpot& spot, Re
 constexpr float OwnerBesideCar = 0.35f;
 constexpr float OwnerBeforeAxle = 0.3f;
 
-struct Owner {
-    Ref<ClipPlayer> Player;
-    Clips::Stance Stance = Clips::Stance::Standing;
-};
-
 /// The owner waits beside the front wheel on the driver's side: in the hood shot, and out of the driver's view ahead.
 /// A car that comes in only for its battery is never seen from there: its owner sits at the wheel, their hands in the
 /// view onto the dashboard.
-Owner addOwner(Builder workshop, Builder car, const CarRecipe& recipe, CustomerSkinId who, bool isAtTheWheel) {
+Ref<ClipPlayer> addOwner(Builder workshop, Builder car, const CarRecipe& recipe, CustomerSkinId who,
+                         bool isAtTheWheel) {
     const People::Appearance& look = People::Cast::Customer(who);
     if (isAtTheWheel) {
         const Vec3 seat = recipe.Seat - Axis::Up * CustomerSkin::WaistHeight;
-        // Seated only once the view has come in to their eye, which the flight there would pass through.
         const Builder figure = car.Child("Owner").At(seat).Facing(seat + Axis::Forward).Inactive();
-        return {People::AddPerson(figure, look, People::DetailLevel::CloseUp,
-                                  Clips::Perform(Clips::Gesture::Rest, Clips::Stance::Car)),
-                Clips::Stance::Car};
+        return People::AddPerson(figure, look, People::DetailLevel::CloseUp,
+                                 Clips::Perform(Clips::Gesture::Rest, Clips::Stance::Car));
     }
     const Vec3 place{-recipe.HalfWidth() - OwnerBesideCar, 0, recipe.FrontAxle + OwnerBeforeAxle};
     const Builder figure = workshop.Child("Owner").At(place).Facing(place + Vec3(0.3f, 0, 1));
     People::AddFootShadow(figure);
-    return {People::AddPerson(figure, look, People::DetailLevel::CloseUp, Clips::Perform(Clips::Gesture::Idle))};
+    return People::AddPerson(figure, look, People::DetailLevel::CloseUp, Clips::Perform(Clips::Gesture::Idle));
 }
 
 struct Repairs {
@@ -215,7 +209,7 @@ Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId who, bool i
     const Ref<Emotion> emotion = EmoteOverlay(workshop);
 
     const Builder carRoot = workshop.Child("Car");
-    const Owner owner = addOwner(workshop, carRoot, car, who, isBatteryFirst);
+    const Ref<ClipPlayer> owner = addOwner(workshop, carRoot, car, who, isBatteryFirst);
     Vehicles::BuildCar(carRoot.Child("Vehicle"), look, {.Hood = false, .RollingWheels = false});
     // A car that comes in only for its battery has had its hood opened already.
     const Builder hood = carRoot.Child("Hood")
@@ -279,14 +273,12 @@ Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId who, bool i
         ._redSparkEffect = red.Spark,
         ._smokeParticle = smoke,
     });
-    const Clips::Gesture wait = owner.Stance == Clips::Stance::Car ? Clips::Gesture::Rest : Clips::Gesture::Idle;
-    workshop.Add<RepairOwner>({._battery = batteryRules,
-                               ._dashboard = dashboard,
-                               ._owner = owner.Player,
-                               ._isAtTheWheel = owner.Stance == Clips::Stance::Car,
-                               ._wait = Clips::Perform(wait, owner.Stance),
-                               ._nod = Clips::Perform(Clips::Gesture::Nod, owner.Stance),
-                               ._pleased = Clips::Perform(Clips::Gesture::Pleased, owner.Stance)});
+    if (isBatteryFirst) {
+        workshop.Add<RepairOwner>({._dashboard = dashboard,
+                                   ._owner = owner,
+                                   ._rest = Clips::Perform(Clips::Gesture::Rest, Clips::Stance::Car),
+                                   ._pleased = Clips::Perform(Clips::Gesture::Pleased, Clips::Stance::Car)});
+    }
     return {hoodRules, batteryRules, {hoodCamera, batteryCamera, zoomOut}};
 }
 
