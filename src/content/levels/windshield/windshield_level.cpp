@@ -10,6 +10,7 @@
 #include "content/ui/feedback.h"
 #include "content/ui/hints.h"
 #include "core/level/global_object_manager.h"
+#include "engine/animation/clip_player.h"
 #include "engine/mesh/kit.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -109,6 +110,44 @@ class HeardCustomer : public Component {
             car->Get<CustomerCar>()->PlayMessage(EmojiType::None);
         }
     }
+};
+
+struct HandedOnCarFields {
+    std::vector<Ref<PhaseController>> _phases;
+    std::vector<Clips::Gesture> _gestures; ///< One for each phase, as it comes clean.
+};
+
+/// A visitor's car that the day hands on stands in for the level's own: it has been down the same muddy lanes, and its
+/// driver answers each clean stretch of glass as the level's own customer does. The mud stays on the body when the
+/// glass is clean, as it would. The level's own car comes dressed, and is left alone.
+class HandedOnCar : public Authored<HandedOnCarFields> {
+    void OnCreate() override {
+        const ObjectRef car = GlobalObjectManager::Instance().GetTransform(GlobalObjectName::CustomerCar);
+        if (!car || car->Find("Mud")) {
+            return;
+        }
+        _car = car->Get<CustomerCar>();
+        if (_car->IsMotorcycle()) {
+            return;
+        }
+        const Vehicles::CarLook look = Vehicles::LookOf(_car->CarSkinId());
+        if (!look.Dirty) {
+            Builder(car).Child("Mud").Shows(Vehicles::CarMudMesh(look.Body));
+        }
+        for (std::size_t index = 0; index < _phases.size(); ++index) {
+            _phases[index]->OnClean.Subscribe(this, [this, index] { answer(_gestures.at(index)); });
+        }
+    }
+
+    void answer(Clips::Gesture gesture) {
+        if (_car) {
+            const ClipPtr clip = Clips::Perform(gesture, StanceIn(_car->CarSkinId()));
+            _car->CustomerSkin()->ClipPlayer()->Play(clip, AnswerFadeSeconds);
+        }
+    }
+
+    static constexpr float AnswerFadeSeconds = 0.25f;
+    Ref<CustomerCar> _car;
 };
 
 /// Where a gun works: between the camera and the middle of its stretch, and a little below the line of sight, so that
@@ -317,6 +356,8 @@ void describe(Builder root) {
         controller->_phaseList.push_back(phase);
         starts.push_back(gun.Start);
     }
+    std::vector<Ref<PhaseController>> phases(controller->_phaseList.begin(), controller->_phaseList.end());
+    root.Add<HandedOnCar>({._phases = phases, ._gestures = {gestures.begin(), gestures.end()}});
     controller->_tutorialController = RubHint(root, "HINT_WINDSHIELD", Spot(starts.front(), HintAboveGun), {170, 0});
 }
 
