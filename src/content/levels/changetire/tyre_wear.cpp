@@ -27,22 +27,26 @@ constexpr float CrownHalf = Half * 0.5f;
 constexpr float CrownLift = 0.003f;
 constexpr Finish Polished{.Tint = Color::Hex(0x6B6F80), .Gloss = 0.6f, .SelfLight = 0.05f, .Shade = 0};
 
+/// A scuff is a few scrapes side by side, where the wall has run along a kerb.
 struct Scuff {
     float Degrees;  ///< Round the wheel.
     float AtRadius; ///< As a share of the tyre's radius.
-    Vec2 Size;      ///< Along the wall and across it.
+    float Length;   ///< Of its longest scrape.
 };
 const std::array<Scuff, 5> Scuffs{{
-    {20, 0.86f, {0.13f, 0.022f}},
-    {95, 0.82f, {0.08f, 0.016f}},
-    {160, 0.88f, {0.16f, 0.02f}},
-    {230, 0.84f, {0.1f, 0.024f}},
-    {300, 0.87f, {0.12f, 0.018f}},
+    {20, 0.86f, 0.14f},
+    {95, 0.83f, 0.09f},
+    {160, 0.87f, 0.17f},
+    {230, 0.84f, 0.11f},
+    {300, 0.86f, 0.13f},
 }};
+constexpr int ScrapesPerScuff = 3;
+constexpr float ScrapeWidth = 0.007f;
+constexpr float ScrapeSpacing = 0.013f;
 /// The outer wall, where the scuffs lie, curves in a little from the rim towards the crown.
 constexpr float WallHeight = Half * 0.97f;
 constexpr float ScuffLift = 0.003f;
-constexpr Finish Scuffed{.Tint = Color::Hex(0x9A9AA4), .Gloss = 0, .SelfLight = 0.05f, .Shade = 0};
+constexpr Finish Scuffed{.Tint = Color::Hex(0x8C8A94), .Gloss = 0, .SelfLight = 0.05f, .Shade = 0};
 
 Model standUp(Model lying) {
     Model stood;
@@ -75,11 +79,16 @@ Model BaldTread(float radius) {
     lying.Add(Lathe({{radius + CrownLift, -CrownHalf}, {radius + CrownLift, CrownHalf}}, 30, 40)).Painted(Polished);
     for (const Scuff& scuff : Scuffs) {
         const float angle = glm::radians(scuff.Degrees);
-        const float along = scuff.AtRadius * radius;
-        lying.Add(FlatPolygon(Ellipse(scuff.Size / 2.0f, 12)))
-            .Turned({0, scuff.Degrees, 0})
-            .At({std::sin(angle) * along, WallHeight + ScuffLift, std::cos(angle) * along})
-            .Painted(Scuffed);
+        for (int scrape = 0; scrape < ScrapesPerScuff; ++scrape) {
+            // The middle scrape is the longest; those beside it tail off.
+            const float offset = static_cast<float>(scrape - ScrapesPerScuff / 2);
+            const float along = scuff.AtRadius * radius + offset * ScrapeSpacing;
+            const float length = scuff.Length * (1 - 0.3f * std::abs(offset));
+            lying.Add(FlatPolygon(Ellipse({length / 2, ScrapeWidth / 2}, 10)))
+                .Turned({0, scuff.Degrees, 0})
+                .At({std::sin(angle) * along, WallHeight + ScuffLift, std::cos(angle) * along})
+                .Painted(Scuffed);
+        }
     }
     return standUp(std::move(lying));
 }
