@@ -153,6 +153,26 @@ TEST_F(RendererTest, ShadowsFollowTheirCastersAndTheSunAndCostNothingAtRest) {
     EXPECT_TRUE(isShaded(1.7f, -1));
 }
 
+TEST_F(RendererTest, ShadowsOutOfViewAreMendedOnlyOnceTheyComeIntoView) {
+    const Builder eye(Eye->Object());
+    eye.At({0, 10, 0}).Turned({90, 0, 0});
+    Root.Child("Ground").Turned({90, 0, 0}).Scaled(40).Shows(Card).CastsNoShadow();
+    Root.Child("Sun").With<DirectionalLight>({._elevation = 45});
+    const Builder mover = Root.Child("Mover").At({-1.5f, 2, -1}).Shows(meshOf(Box({1, 0.1f, 1})));
+    const float lit = SeenAt({1.5f, 0, 3}).r;
+    const auto isShaded = [&](float x, float z) { return SeenAt({x, 0, z}).r < lit - 0.1f; };
+    EXPECT_TRUE(isShaded(-1.6f, 1));
+
+    eye.At({2, 10, 0});
+    Display.Draw();
+    mover.At({-1.5f, 2, -3});
+    EXPECT_EQ(Display.Draw().DrawCalls, 1 + FinishingPasses()) << "it moved where no one sees its shadow";
+
+    eye.At({0, 10, 0});
+    EXPECT_FALSE(isShaded(-1.6f, 1)) << "where it was";
+    EXPECT_TRUE(isShaded(-1.6f, -1)) << "where it is";
+}
+
 TEST_F(RendererTest, ASurfaceKeepsItsColourAndItsShadeWhenItIsLitAtItsVerticesFromAfar) {
     constexpr Color Teal = Color::Hex(0x19B5B0);
     Root.Child("Sun").With<DirectionalLight>({._elevation = 45});

@@ -2,7 +2,9 @@
 
 #include "engine/math/geometry.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 namespace Engine {
 
@@ -27,6 +29,14 @@ public:
             }
         }
         return true;
+    }
+
+    /// Whether the convex hull of `corners` may reach in: it is false only if all of them lie beyond one side.
+    bool Touches(std::span<const Vec3> corners) const {
+        return std::ranges::none_of(_planes, [&](const Vec4& plane) {
+            return std::ranges::all_of(corners,
+                                       [&](Vec3 corner) { return glm::dot(Vec3(plane), corner) + plane.w < 0; });
+        });
     }
 
 private:

@@ -1,14 +1,20 @@
 #include "engine/render/batching/shadow_plan.h"
 
+#include "engine/render/batching/frustum.h"
+
 #include <bit>
 
 namespace Engine {
 namespace {
 
+/// Metres: the heights between which surfaces are taken to show shadows, as `ShadowRegion` takes them.
+constexpr float LowestReceiver = -0.5f;
+constexpr float TallestReceiver = 8;
+
 /// The shadow map as a grid of tiles, one bit for each.
 class StaleTiles {
 public:
-    explicit StaleTiles(const Mat4& worldToClip) : _worldToClip(worldToClip) {}
+    explicit StaleTiles(const Mat4& worldToClip) : _worldToClip(worldToClip), _clipToWorld(glm::inverse(worldToClip)) {}
 
     void MarkAll() { _rows.fill(~Row{0}); }
 
@@ -16,6 +22,21 @@ public:
         const Footprint footprint = footprintOf(box);
         for (int row = footprint.FirstRow; row < footprint.EndRow; ++row) {
             _rows[row] |= footprint.Columns;
+        }
+    }
+
+    /// Adds the tiles of `unseen`, and puts back there those of all stale tiles whose shadows `view` cannot see.
+    void PutOffUnseen(const Frustum& view, UnseenShadowTiles& unseen) {
+        for (int row = 0; row < Tiles; ++row) {
+            _rows[row] |= unseen[row];
+            unseen[row] = 0;
+            for (Row left = _rows[row]; left != 0; left &= left - 1) {
+                const int column = std::countr_zero(left);
+                if (!view.Touches(receiversUnder(column, row))) {
+                    unseen[row] |= Row{1} << column;
+                }
+            }
+            _rows[row] &= ~unseen[row];
         }
     }
 
@@ -46,12 +67,33 @@ public:
 private:
     using Row = std::uint64_t;
     static constexpr int Tiles = 64;
+    static_assert(std::tuple_size_v<UnseenShadowTiles> == Tiles);
 
     struct Footprint {
         int FirstRow = 0;
         int EndRow = 0;
         Row Columns = 0;
     };
+
+    /// The corners of the stretch of a tile's column, along the sun's rays, where surfaces can take a shadow.
+    std::array<Vec3, 8> receiversUnder(int column, int row) const {
+        // Filtering and the offset along the normal read a few texels across a tile's border.
+        constexpr float Reach = 4.0f * 2 / ShadowRegion::Resolution;
+        constexpr float Side = 2.0f / Tiles;
+        const Vec2 low = Vec2(column, row) * Side - 1.0f - Reach;
+        const Vec2 high = low + Side + 2 * Reach;
+        std::array<Vec3, 8> corners;
+        std::size_t count = 0;
+        for (const Vec2& corner : {low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)}) {
+            const Vec3 nearSun(_clipToWorld * Vec4(corner, -1, 1));
+            const Vec3 away = Vec3(_clipToWorld * Vec4(corner, 1, 1)) - nearSun;
+            for (const float height : {LowestReceiver, TallestReceiver}) {
+                const float along = std::abs(away.y) > 1e-4f ? (height - nearSun.y) / away.y : 0.5f;
+                corners[count++] = nearSun + away * std::clamp(along, 0.0f, 1.0f);
+            }
+        }
+        return corners;
+    }
 
     static Row columnsBelow(int end) { return end >= Tiles ? ~Row{0} : (Row{1} << end) - 1; }
 
@@ -69,19 +111,24 @@ private:
     }
 
     Mat4 _worldToClip;
+    Mat4 _clipToWorld;
     std::array<Row, Tiles> _rows{};
 };
 
 } // namespace
 
-ShadowPlan ShadowPlan::Make(const WorldGeometry& geometry, const ShadowRegion& region, bool isRegionNew) {
-    StaleTiles stale(region.WorldToClip());
+ShadowPlan ShadowPlan::Make(const WorldGeometry& geometry, const ShadowRegion& region, bool isRegionNew,
+                            const Mat4& viewToClip, UnseenShadowTiles& unseen) {
+    const Mat4 worldToClip = region.WorldToClip();
+    StaleTiles stale(worldToClip);
     if (isRegionNew) {
         stale.MarkAll();
+        unseen.fill(0);
     }
     for (const Bounds& change : geometry.ShadowChanges()) {
         stale.Mark(change);
     }
+    stale.PutOffUnseen(Frustum(viewToClip), unseen);
 
     ShadowPlan plan{.StaleAreas = stale.Areas()};
     if (plan.StaleAreas.empty()) {

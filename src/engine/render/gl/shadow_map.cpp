@@ -31,7 +31,7 @@ ShadowMap::ShadowMap()
 ShadowPlan ShadowMap::Plan(const RenderFrame& frame, const WorldGeometry& geometry) {
     const ShadowRegion previous = _region;
     _region = ShadowRegion::Fit(frame.View, frame.FocusDistance, frame.TowardsSun, previous);
-    return ShadowPlan::Make(geometry, _region, _region != previous);
+    return ShadowPlan::Make(geometry, _region, _region != previous, frame.View.WorldToClip(), _unseen);
 }
 
 void ShadowMap::Draw(const ShadowPlan& plan, VertexPool& pool, RenderStats& stats) {

@@ -27,6 +27,7 @@ private:
     VertexArray _wipeLayout;
     Buffer _wipeVertices;
     ShadowRegion _region;
+    UnseenShadowTiles _unseen{};
 };
 
 } // namespace Engine::Gl
