@@ -1,6 +1,10 @@
 #include "app/game_start.h"
+#include "content/clips/gestures.h"
+#include "core/actors/customer_car.h"
+#include "core/level/global_object_manager.h"
 #include "core/level/level_catalogue.h"
 #include "core/save/player_data.h"
+#include "engine/animation/clip_player.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -376,8 +380,19 @@ TEST_F(WindshieldDayTest, AMuddyCustomerIsServedFromTheVisitToTheFillUp) {
     // The day flow counts the first stretch as a stage of its own, and the view stays where it is.
     std::vector<LevelControllerBase::TransitionData> stages;
     bool wasRequested = false;
+    // The visitor's own car is washed: its body is as muddy as the level's cars, and its driver is pleased with the
+    // first clean stretch.
+    ObjectRef visitor;
+    bool wasPleased = false;
+    const ClipPtr pleased = Content::Clips::Perform(Content::Clips::Gesture::Pleased, Content::Clips::Stance::Car);
     ASSERT_TRUE(Game->PlayUntil([&] {
         const auto level = Game->Watch().Level().As<CarWindshieldCleanGameController>();
+        if (level && !visitor) {
+            visitor = GlobalObjectManager::Instance().GetTransform(GlobalObjectName::CustomerCar);
+        }
+        if (visitor) {
+            wasPleased = wasPleased || visitor->Get<CustomerCar>()->CustomerSkin()->ClipPlayer()->IsPlaying(pleased);
+        }
         const bool isRequested = level && level->IsProceedLevelInternallyRequested();
         if (isRequested && !wasRequested) {
             stages.push_back(*level->GetProceedLevelInternallyTransitionData());
@@ -387,6 +402,9 @@ TEST_F(WindshieldDayTest, AMuddyCustomerIsServedFromTheVisitToTheFillUp) {
         wasRequested = isRequested;
         return level && level->IsLevelCompleted();
     }));
+    ASSERT_TRUE(visitor);
+    EXPECT_TRUE(visitor->Find("Mud"));
+    EXPECT_TRUE(wasPleased);
     ASSERT_EQ(stages.size(), 1) << "none after the last stretch";
     EXPECT_EQ(stages[0].Duration, 0);
     EXPECT_FALSE(stages[0].IsWithAds);

@@ -1,8 +1,11 @@
 #include "content/effects/effects.h"
 #include "content/levels/carwash/car_dirt.h"
+#include "content/levels/carwash/pleased_driver.h"
 #include "content/levels/carwash/touch_splash.h"
 #include "content/levels/carwash/wash_tunnel.h"
 #include "content/levels/level_kit.h"
+#include "content/models/people/cast.h"
+#include "content/models/people/people.h"
 #include "content/models/vehicles/car.h"
 #include "content/ui/hints.h"
 #include "engine/mesh/kit.h"
@@ -27,9 +30,10 @@ const Layout::Spot TunnelPlace = Layout::Wash;
 constexpr float BrushZ = -1.2f;
 constexpr float SideBrushZ = -2.1f;
 constexpr float SideBrushX = 1.3f;
-/// Each car starts with its nose at the entrance. It speeds up at the exit, once it is past the top brush, and stops
-/// when it is clear of the tunnel.
-constexpr float NoseStartZ = -WashTunnel::Mouth + 0.3f;
+/// Each car starts inside the entrance, its nose at the side brushes and a short roll from the top brush, so that the
+/// slow pass is spent under the brushes. It speeds up at the exit, once it is past the top brush, and stops when it is
+/// clear of the tunnel.
+constexpr float NoseStartZ = SideBrushZ;
 constexpr float SpeedUpZ = WashTunnel::Mouth;
 constexpr float WinZ = 7.2f;
 constexpr float WheelDegreesPerSecond = 90;
@@ -93,7 +97,14 @@ void addWaitingFoam(Builder car, const Vehicles::CarRecipe& recipe) {
     }
 }
 
-Ref<CarWashCarController> addCar(Builder tunnel, CarSkinId id) {
+/// The customer at the wheel, who rides through looking ahead. Each car brings the customer of the day it is washed on.
+Ref<ClipPlayer> addDriver(Builder car, const Vehicles::CarRecipe& recipe, CustomerSkinId who) {
+    const Builder figure = car.Child("Driver").At(recipe.Seat - Vec3(0, People::Measure::SeatedHipsHeight, 0));
+    return People::AddPerson(figure, People::Cast::Customer(who), People::DetailLevel::CloseUp,
+                             Clips::Perform(Clips::Gesture::Rest, Clips::Stance::Car));
+}
+
+Ref<CarWashCarController> addCar(Builder tunnel, CarSkinId id, CustomerSkinId driver) {
     const CarLook look = Vehicles::LookOf(id).Cleaned();
     const Vehicles::CarRecipe& recipe = look.Recipe();
     const Builder car = tunnel.Child(EnumName(id)).At({0, 0, NoseStartZ - recipe.Nose()});
@@ -110,6 +121,7 @@ Ref<CarWashCarController> addCar(Builder tunnel, CarSkinId id) {
     }
     const Builder shine = car.Child("Shine").At({0, recipe.RoofTop() * 0.6f, 0}).Inactive();
     Effects::Sparkle(shine, {.Scale = 2.6f, .Starts = Effects::Start::WhenShown});
+    shine.Add<PleasedDriver>({._driver = addDriver(car, recipe, driver)});
     return car.Add<CarWashCarController>({._winParticle = shine, ._wheels = wheels});
 }
 
@@ -202,9 +214,9 @@ void describe(Builder level) {
 
     level.Add<CarWashGameController>({
         ._mainCamera = camera,
-        ._smallCarController = addCar(tunnel, CarSkinId::SmallBlue),
-        ._vanCarController = addCar(tunnel, CarSkinId::SedanBlack),
-        ._muscleCarController = addCar(tunnel, CarSkinId::MuscleBlue),
+        ._smallCarController = addCar(tunnel, CarSkinId::SmallBlue, CustomerSkinId::Female01),
+        ._vanCarController = addCar(tunnel, CarSkinId::SedanBlack, CustomerSkinId::Female04),
+        ._muscleCarController = addCar(tunnel, CarSkinId::MuscleBlue, CustomerSkinId::Male07),
         ._brushController = brush,
         ._cameraController = cameraMove,
         ._tutorialController = RubHint(level, "HINT_CAR_WASH", Spot(brush->_rotatingSponge), {0, 260}),

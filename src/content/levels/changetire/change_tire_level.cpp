@@ -2,6 +2,7 @@
 #include "content/effects/effects.h"
 #include "content/levels/changetire/tyre_owner.h"
 #include "content/levels/changetire/tyre_tools.h"
+#include "content/levels/changetire/tyre_wear.h"
 #include "content/levels/changetire/wrench_at_work.h"
 #include "content/levels/level_kit.h"
 #include "content/models/people/cast.h"
@@ -91,7 +92,7 @@ float rimScale() {
 // Views in the world. The camera looks along -Z, a little from the car's front; the wheel view and the closing view
 // also take in the customer who waits beside the car.
 const Vec3 HubPoint = CarPlace.ToWorld(HubInCar);
-const View CarView{CarPlace.ToWorld({0, 0.8f, 0.3f}), 12, 198, 9.5f, 46};
+const View CarView{CarPlace.ToWorld({0, 1.9f, 0.3f}), 9, 198, 9.5f, 46};
 const View TireView{HubPoint + Vec3(-0.4f, 0.3f, 0), 15, 204, 4.8f, 46};
 const View ZoomView{faceCenter() + Vec3(0.01f, 0.0f, 0), 14, 192, 0.95f, 46};
 const View EndView{HubPoint + Vec3(-0.7f, 0.35f, 0), 12, 162, 5.2f, 46};
@@ -142,14 +143,26 @@ struct Wheel {
     std::vector<Ref<Nut>> Nuts;
 };
 
+enum class Tread { Worn, New };
+
+/// The old wheel's tyre has run bald, and the new one's tread stands deep, so that the two read apart at a glance.
+MeshPtr treadMesh(Tread tread) {
+    const float radius = wheelLook().Recipe().WheelRadius;
+    if (tread == Tread::Worn) {
+        return CachedMesh("ChangeTire/BaldTread", [radius] { return TyreWear::BaldTread(radius).Build(); });
+    }
+    return CachedMesh("ChangeTire/DeepTread", [radius] { return TyreWear::DeepTread(radius).Build(); });
+}
+
 /// A wheel whose nut face lies on the hub's face; its nuts are apart from its mesh, `proud` off their seats.
-Wheel addWheel(Builder level, std::string name, const CarLook& look, float proud, Vec3 start = {}) {
+Wheel addWheel(Builder level, std::string name, const CarLook& look, Tread tread, float proud, Vec3 start = {}) {
     const Builder holder = level.Child(std::move(name)).At(faceCenter()).Turned(WheelFrameAngles);
     const Builder model = holder.Child("Model").At(start);
-    model.Child("Rim")
-        .At({NutFaceOffset * rimScale(), 0, 0})
-        .Scaled(rimScale())
-        .Shows(Vehicles::CarWheelMesh(look, -1, false));
+    const Builder rim = model.Child("Rim")
+                            .At({NutFaceOffset * rimScale(), 0, 0})
+                            .Scaled(rimScale())
+                            .Shows(Vehicles::CarWheelMesh(look, -1, false));
+    rim.Child("Tread").Shows(treadMesh(tread));
     Wheel wheel{holder, model, {}};
     for (int index = 0; index < NutCount; ++index) {
         wheel.Nuts.push_back(addNut(model, index, proud, FromEuler(WheelFrameAngles)));
@@ -283,8 +296,8 @@ void describe(Builder level, TakeOff takeOff) {
     const Ref<Tool> tool = addWrench(level, touchArea);
 
     const CarLook look = wheelLook();
-    const Wheel oldWheel = addWheel(level, "OldWheel", look.Soiled(), 0);
-    const Wheel newWheel = addWheel(level, "NewWheel", look, LooseNutProud, InFromTheRight);
+    const Wheel oldWheel = addWheel(level, "OldWheel", look.Soiled(), Tread::Worn, 0);
+    const Wheel newWheel = addWheel(level, "NewWheel", look, Tread::New, LooseNutProud, InFromTheRight);
     newWheel.Holder->SetActive(false);
     const ObjectRef firstNewNut = newWheel.Nuts.front()->Object();
 

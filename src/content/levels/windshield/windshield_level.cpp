@@ -10,6 +10,7 @@
 #include "content/ui/feedback.h"
 #include "content/ui/hints.h"
 #include "core/level/global_object_manager.h"
+#include "engine/animation/clip_player.h"
 #include "engine/mesh/kit.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -102,6 +103,19 @@ class GlassInPlay : public Authored<GlassInPlayFields> {
     }
 };
 
+struct RunOffFields {
+    Ref<PhaseController> _phase;
+    ObjectRef _water;
+};
+
+/// When a stretch of glass comes clean, the last of the water runs off its foot onto the hood, so that the pause
+/// before the next stretch is not still.
+class RunOff : public Authored<RunOffFields> {
+    void OnCreate() override {
+        _phase->OnClean.Subscribe(this, [this] { _water->SetActive(true); });
+    }
+};
+
 /// A customer who has come in with a request has been heard: the speech bubble goes.
 class HeardCustomer : public Component {
     void OnCreate() override {
@@ -109,6 +123,44 @@ class HeardCustomer : public Component {
             car->Get<CustomerCar>()->PlayMessage(EmojiType::None);
         }
     }
+};
+
+struct HandedOnCarFields {
+    std::vector<Ref<PhaseController>> _phases;
+    std::vector<Clips::Gesture> _gestures; ///< One for each phase, as it comes clean.
+};
+
+/// A visitor's car that the day hands on stands in for the level's own: it has been down the same muddy lanes, and its
+/// driver answers each clean stretch of glass as the level's own customer does. The mud stays on the body when the
+/// glass is clean, as it would. The level's own car comes dressed, and is left alone.
+class HandedOnCar : public Authored<HandedOnCarFields> {
+    void OnCreate() override {
+        const ObjectRef car = GlobalObjectManager::Instance().GetTransform(GlobalObjectName::CustomerCar);
+        if (!car || car->Find("Mud")) {
+            return;
+        }
+        _car = car->Get<CustomerCar>();
+        if (_car->IsMotorcycle()) {
+            return;
+        }
+        const Vehicles::CarLook look = Vehicles::LookOf(_car->CarSkinId());
+        if (!look.Dirty) {
+            Builder(car).Child("Mud").Shows(Vehicles::CarMudMesh(look.Body));
+        }
+        for (std::size_t index = 0; index < _phases.size(); ++index) {
+            _phases[index]->OnClean.Subscribe(this, [this, index] { answer(_gestures.at(index)); });
+        }
+    }
+
+    void answer(Clips::Gesture gesture) {
+        if (_car) {
+            const ClipPtr clip = Clips::Perform(gesture, StanceIn(_car->CarSkinId()));
+            _car->CustomerSkin()->ClipPlayer()->Play(clip, AnswerFadeSeconds);
+        }
+    }
+
+    static constexpr float AnswerFadeSeconds = 0.25f;
+    Ref<CustomerCar> _car;
 };
 
 /// Where a gun works: between the camera and the middle of its stretch, and a little below the line of sight, so that
@@ -220,6 +272,43 @@ Ref<ClearColliderParent> addMarkers(Builder root, const Pane& windshield, int in
     return parent.Add<ClearColliderParent>();
 }
 
+/// The water that is left runs down the glass from high on it, in beads that slide along the glass itself.
+constexpr float RunOffFrom = 0.75f;
+constexpr float RunOffTo = 0.1f;
+constexpr float RunOffLift = 0.02f;
+/// The share of the stretch's width along which it runs.
+constexpr float RunOffWidth = 0.8f;
+constexpr float RunOffSeconds = 1.8f;
+
+void addRunOff(Builder root, const Pane& windshield, int index, Ref<PhaseController> phase) {
+    const GlassStretch stretch = Stretches[static_cast<std::size_t>(index)];
+    const float middle = (stretch.From + stretch.To) / 2;
+    const float width =
+        glm::length(OnGlass(windshield, stretch.To, RunOffFrom) - OnGlass(windshield, stretch.From, RunOffFrom));
+    const Vec3 top = OnGlass(windshield, middle, RunOffFrom, RunOffLift);
+    const Vec3 downTheGlass = OnGlass(windshield, middle, RunOffTo, RunOffLift) - top;
+    const Builder water =
+        root.Child(fmt::format("RunOff{}", index)).At(top).Turned({0, Layout::Parked.Yaw, 0}).Inactive();
+    const Effects::Effect drops =
+        Effects::Splash(water, {.Starts = Effects::Start::WhenShown, .Area = Vec3(width * RunOffWidth, 0.01f, 0.01f)});
+    // They run as far as the foot of the glass, at the pace of water on a slope.
+    constexpr float LifeSeconds = 1.2f;
+    const float speed = glm::length(downTheGlass) / LifeSeconds;
+    for (ParticleStyle& style : drops->_styles) {
+        style.Burst = 6;
+        style.Rate = 40;
+        style.Duration = RunOffSeconds;
+        style.Direction = glm::inverse(FromEuler({0, Layout::Parked.Yaw, 0})) * Normalized(downTheGlass);
+        style.Spread = 2;
+        style.Speed = {speed * 0.6f, speed};
+        style.Life = {LifeSeconds * 0.8f, LifeSeconds};
+        style.Size = {0.03f, 0.05f};
+        style.Gravity = {};
+        style.Impact = ParticleImpact::Passes;
+    }
+    root.Child(fmt::format("RunOffOnClean{}", index)).Add<RunOff>({._phase = phase, ._water = water});
+}
+
 struct GunParts {
     Ref<ShowerMover> Mover;
     ObjectRef Start;
@@ -308,6 +397,7 @@ void describe(Builder root) {
                                                    ._emotion = emote,
                                                    ._emotionType = emotes[index],
                                                });
+        addRunOff(root, windshield, index, phase);
         root.Child(fmt::format("GlassInPlay{}", index))
             .Add<GlassInPlay>({._phase = phase, ._collider = glass.Collider});
         for (const ObjectRef& variant : variants) {
@@ -317,6 +407,8 @@ void describe(Builder root) {
         controller->_phaseList.push_back(phase);
         starts.push_back(gun.Start);
     }
+    std::vector<Ref<PhaseController>> phases(controller->_phaseList.begin(), controller->_phaseList.end());
+    root.Add<HandedOnCar>({._phases = phases, ._gestures = {gestures.begin(), gestures.end()}});
     controller->_tutorialController = RubHint(root, "HINT_WINDSHIELD", Spot(starts.front(), HintAboveGun), {170, 0});
 }
 

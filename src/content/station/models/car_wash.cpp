@@ -15,6 +15,9 @@ constexpr float Length = 5.6f;
 constexpr float Mouth = Length / 2;
 /// Where the vault springs from the walls: high enough that the top brush, at its highest, stays clear of it.
 constexpr float Springing = 2.6f;
+/// The strips of the curtain at the exit hang down to this height, and reach up into the vault.
+constexpr float StripFoot = 3.2f;
+constexpr float StripLength = 0.75f;
 constexpr Finish Foam{Color::Hex(0xF2FBFF), 0.8f, 0.35f, 0.15f};
 
 /// A slice of the tunnel's vault, `thickness` from inside to outside.
@@ -70,9 +73,12 @@ Scenery CarWash() {
     tunnel.Add(arch(Length, 0.4f)).Painted({Color::Hex(0x8FDCF8), 0.6f, 0.15f, 0.3f});
     tunnel.Add(brush(Palette::Yellow)).At({1.45f, 0, Mouth + 0.55f});
     tunnel.Add(brush(Palette::Pink)).At({-1.45f, 0, Mouth + 0.55f});
-    const Shape strip = Box({0.3f, 1.1f, 0.05f});
-    tunnel.Add(strip).At({-1.08f, Springing + 0.75f, Mouth - 0.2f}).Repeated(4, {0.72f, 0, 0}).Painted(Palette::White);
-    tunnel.Add(strip).At({-0.72f, Springing + 0.75f, Mouth - 0.2f}).Repeated(3, {0.72f, 0, 0}).Painted(Palette::Blue);
+    // A short fringe at the exit: it hangs above the top brush at its highest, so that the brush stays in sight from
+    // beyond the exit.
+    const Shape strip = Box({0.3f, StripLength, 0.05f});
+    const float stripMiddle = StripFoot + StripLength / 2;
+    tunnel.Add(strip).At({-1.08f, stripMiddle, Mouth - 0.2f}).Repeated(4, {0.72f, 0, 0}).Painted(Palette::White);
+    tunnel.Add(strip).At({-0.72f, stripMiddle, Mouth - 0.2f}).Repeated(3, {0.72f, 0, 0}).Painted(Palette::Blue);
     addBubbles(tunnel);
 
     Scenery wash;
