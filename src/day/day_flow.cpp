@@ -2,9 +2,20 @@
 
 #include "day/day_transition.h"
 #include "day/screens/ui_manager.h"
+#include "engine/base/heap.h"
+#include "engine/mesh/mesh_cache.h"
 #include "services/ads/ad_manager.h"
 
 namespace Pellbrook::Day {
+namespace {
+
+/// Frees the models of the levels before the one being left; what that one shares with the next stays built.
+void letPlayedLevelsGo() {
+    ReleaseUnusedMeshes();
+    ReturnFreeMemory();
+}
+
+} // namespace
 
 DayFlow::DayFlow(DayDataPtr dayData, std::shared_ptr<DayCustomize> dayCustomize, Ref<DayTransition> dayTransition,
                  Ref<LevelControllerBase> homeController)
@@ -38,6 +49,7 @@ void DayFlow::Dispose() {
 // The first level never gets an ad.
 Task<> DayFlow::enterStart() {
     const DayLevelData& first = currentEntry();
+    letPlayedLevelsGo();
     _levelController = co_await _dayTransition->Transit(first.TransitionType, _homeController, first,
                                                         first.TransitionDuration, false, _dayCustomize);
     _stateMachine.ChangeState(State::Level);
@@ -93,6 +105,7 @@ Task<> DayFlow::enterLevelFailed() {
 
 Task<> DayFlow::enterLevelTransition() {
     const Ref<LevelControllerBase> previous = _levelController;
+    letPlayedLevelsGo();
     _levelController =
         co_await _dayTransition->Transit(_transitionInfo.TransitionType, previous, currentEntry(),
                                          _transitionInfo.Duration, _transitionInfo.IsTransitWithAds, _dayCustomize);

@@ -22,10 +22,10 @@ struct ScreensTour : GameTest {
     static constexpr int IdleSeconds = 5;
 
     static int IdleSlack() { return Day::EarningSystem::Calc100xRevenuePerSec() * IdleSeconds / 100 + 1; }
-    /// The first day of the game's list whose record passes the test.
-    static int FirstDayWhere(const std::function<bool(const DayData&)>& test) {
+    /// The first day of the game's list, after `after`, whose record passes the test.
+    static int FirstDayWhere(const std::function<bool(const DayData&)>& test, int after = 0) {
         const GameData list = GameData::ParseGameData(4);
-        for (int day = 1; day <= std::ssize(list.AllDayListData()); ++day) {
+        for (int day = after + 1; day <= std::ssize(list.AllDayListData()); ++day) {
             if (test(*DayData::GetDayData(list.EntryOfDay(day).Name))) {
                 return day;
             }
@@ -34,8 +34,8 @@ struct ScreensTour : GameTest {
         return 1;
     }
 
-    static int FirstVipDay() {
-        return FirstDayWhere([](const DayData& day) { return day.VipData != nullptr; });
+    static int NextVipDay(int after) {
+        return FirstDayWhere([](const DayData& day) { return day.VipData != nullptr; }, after);
     }
 
     static int FirstDayOffering(FReward::FRewardType reward) {
@@ -104,8 +104,8 @@ TEST_F(ScreensTour, EveryScreenAnswersTouchAloneAndTheProgressOutlastsARestart) 
                PlayerData::Data().UnlockedFRewards.end();
     }));
 
-    // The first VIP is turned away, and after a restart on the same day, served.
-    const int vipDay = FirstVipDay();
+    // The next VIP is turned away, and after a restart on the same day, served.
+    const int vipDay = NextVipDay(Spectator::Day());
     ASSERT_TRUE(Game->PlayDays(vipDay - Spectator::Day()));
     ASSERT_TRUE(Game->TapButton("VipNoThanks"));
     ASSERT_TRUE(Game->PlayUntilState("Home"));

@@ -27,9 +27,10 @@ struct Post {
     StaffAnimation Animation;
 };
 
-/// In level order. All are clear of the ways, of the levels' areas and of the plots, whatever has been built.
+/// In level order. All are clear of the ways, of the levels' areas and of the plots, whatever has been built. The first
+/// stands off the till's line of sight over the parked car, where their cap would top its roof like a beacon.
 const Post Posts[] = {
-    {{5.6f, Kerbside, 0.3f}, 70, StaffAnimation::Waving},     {{-13.1f, 0, -9.4f}, 60, StaffAnimation::ShowRight},
+    {{5.6f, Kerbside, -3.0f}, 70, StaffAnimation::Waving},    {{-13.1f, 0, -9.4f}, 60, StaffAnimation::ShowRight},
     {{-1.6f, 0, 6.9f}, 80, StaffAnimation::PointLeft},        {{-12.9f, 0, -1.2f}, 65, StaffAnimation::Cheer},
     {{-13, 0, -15.2f}, 70, StaffAnimation::Thankful},         {{5.4f, Kerbside, -10.6f}, 50, StaffAnimation::HipHop},
     {{5.4f, Kerbside, 6.2f}, 70, StaffAnimation::RumbaDance}, {{14.2f, Kerbside, 2.2f}, 75, StaffAnimation::WaveSlow},

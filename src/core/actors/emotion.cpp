@@ -32,10 +32,10 @@ void Emotion::SetPosition(Vec3 position) {
     _contents->SetAnchoredPosition(Vec2(position));
 }
 
-void Emotion::SetScreenPoint(Ref<Camera> camera, Vec3 worldPosition) {
+void Emotion::SetScreenPoint(Ref<Camera> camera, Vec3 worldPosition, Vec2 shift) {
     if (const std::optional<Vec2> point =
             _canvasRectTransform->FromScreen(Vec2(camera->WorldToScreen(worldPosition)))) {
-        _contents->Object()->SetLocalPosition({*point, 0});
+        _contents->Object()->SetLocalPosition({*point + shift, 0});
     }
 }
 

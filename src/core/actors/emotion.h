@@ -34,8 +34,8 @@ public:
 
     /// In pixels from the middle of the screen.
     void SetPosition(Vec3 position);
-    /// Places it over a point of the scene.
-    void SetScreenPoint(Ref<Camera> camera, Vec3 worldPosition);
+    /// Places it over a point of the scene, `shift` pixels (on the screen's scale) beside it.
+    void SetScreenPoint(Ref<Camera> camera, Vec3 worldPosition, Vec2 shift = {});
 
     /// Starts at once, in place of an emote that is playing. The result can be awaited.
     Playback Play(EmotionType eType, float speed = 1);

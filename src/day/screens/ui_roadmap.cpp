@@ -49,6 +49,8 @@ Task<> UIRoadmap::ShowAsync(CancellationToken ct) {
         _timeline->Play();
     } else {
         SetHead(0);
+        // The fresh path's first node is the day to come, not one just done, so it shows its picture.
+        _nodes[0]->SetState(UIRoadmapNode::State::Default);
     }
     co_await _nextButton->OnClick.FirstAsync(ct);
     _timeline->Kill();

@@ -1,6 +1,11 @@
 #include "engine/camera/virtual_camera.h"
 
+#include "engine/math/scalar.h"
+#include "engine/render/viewpoint.h"
+#include "engine/runtime/screen.h"
 #include "engine/runtime/time.h"
+
+#include <cmath>
 
 namespace Engine {
 
@@ -13,7 +18,16 @@ Framing VirtualCamera::Aim() {
     if (_lookAt) {
         Object()->LookAt(_lookAt->Position() + _lookAtOffset);
     }
-    return {Object()->Position(), Object()->Rotation(), _fieldOfView, _focusDistance};
+    return {Object()->Position(), Object()->Rotation(), fieldOfView(), _focusDistance};
+}
+
+float VirtualCamera::fieldOfView() const {
+    const float growth = std::max(1.0f, ReferenceAspect * Screen::Height() / Screen::Width);
+    if (_tallScreenZoom <= 0 || growth <= 1) {
+        return _fieldOfView;
+    }
+    const float halfHeight = std::tan(Radians(_fieldOfView) / 2) / std::pow(growth, _tallScreenZoom);
+    return Degrees(2 * std::atan(halfHeight));
 }
 
 void VirtualCamera::follow(bool hasLag) {

@@ -18,6 +18,9 @@ struct Framing {
 struct VirtualCameraFields {
     int _priority = 10;
     float _fieldOfView = 46; ///< Vertical degrees, as the real camera's.
+    /// How much of what a screen taller than 9:16 adds above and below the shot gives up by closing in: 0 keeps the
+    /// horizontal framing, 1 the vertical one, so that the sides are cut instead.
+    float _tallScreenZoom = 0;
     /// Metres to the subject. When unset, the real camera's own holds.
     std::optional<float> _focusDistance;
 
@@ -49,6 +52,8 @@ public:
 
 private:
     void follow(bool hasLag);
+    /// Vertical degrees for the screen as it is.
+    float fieldOfView() const;
 
     std::optional<std::int64_t> _aimedInFrame;
 };

@@ -5,20 +5,56 @@
 #include <string>
 
 namespace Engine {
+namespace {
+
+struct CacheEntry {
+    std::weak_ptr<const Mesh> Shared;
+    /// Held since the mesh was last asked for, so that an object made again and again does not build it each time.
+    MeshPtr Kept;
+};
+
+struct MeshCache {
+    std::mutex Mutex;
+    std::map<std::string, CacheEntry, std::less<>> Entries;
+};
+
+MeshCache& cache() {
+    static MeshCache meshes;
+    return meshes;
+}
+
+} // namespace
 
 MeshPtr CachedMesh(std::string_view key, const std::function<Mesh()>& build) {
-    static std::mutex mutex;
-    static std::map<std::string, MeshPtr, std::less<>> meshes;
+    MeshCache& meshes = cache();
     {
-        const std::scoped_lock lock(mutex);
-        if (const auto found = meshes.find(key); found != meshes.end()) {
-            return found->second;
+        const std::scoped_lock lock(meshes.Mutex);
+        if (const auto found = meshes.Entries.find(key); found != meshes.Entries.end()) {
+            if (MeshPtr mesh = found->second.Shared.lock()) {
+                found->second.Kept = mesh;
+                return mesh;
+            }
         }
     }
     // Built without the lock, since one model may ask for another.
     MeshPtr mesh = Share(build());
-    const std::scoped_lock lock(mutex);
-    return meshes.emplace(key, std::move(mesh)).first->second;
+    const std::scoped_lock lock(meshes.Mutex);
+    CacheEntry& entry = meshes.Entries[std::string(key)];
+    // Another thread may have built it meanwhile: everything shares the first.
+    if (MeshPtr first = entry.Shared.lock()) {
+        mesh = std::move(first);
+    }
+    entry = {mesh, mesh};
+    return mesh;
+}
+
+void ReleaseUnusedMeshes() {
+    MeshCache& meshes = cache();
+    const std::scoped_lock lock(meshes.Mutex);
+    for (auto& [key, entry] : meshes.Entries) {
+        entry.Kept.reset();
+    }
+    std::erase_if(meshes.Entries, [](const auto& entry) { return entry.second.Shared.expired(); });
 }
 
 } // namespace Engine

@@ -7,8 +7,13 @@
 
 namespace Engine {
 
-/// The mesh known by `key`, which `build` makes the first time it is asked for. Meshes never change, so they are kept
-/// for the whole process: the key must name everything the mesh depends on, and come from a bounded set.
+/// The mesh known by `key`, which `build` makes the first time it is asked for. Meshes never change, so one is shared
+/// by everything that shows it: the key must name everything the mesh depends on, and come from a bounded set.
 MeshPtr CachedMesh(std::string_view key, const std::function<Mesh()>& build);
+
+/// From now on a cached mesh lives only as long as something shows it, until it is asked for again. Called when a
+/// level makes way for the next, so that the models of the levels played do not pile up; a mesh that both show is
+/// kept.
+void ReleaseUnusedMeshes();
 
 } // namespace Engine

@@ -61,6 +61,7 @@ TEST_F(RoadmapTest, TheLastDayStartsThePathAfreshAndStandsStill) {
     Roadmap->SetHead(29);
     EXPECT_EQ(Path(), PathAt(28));
     EXPECT_EQ(ShowFor(2.5f), PathAt(0));
+    EXPECT_GT(Roadmap->_nodes[0]->_icon->Alpha(), 0) << "the day to come under the marker is blank";
     EXPECT_ANY_THROW(Roadmap->SetHead(-1));
 }
 

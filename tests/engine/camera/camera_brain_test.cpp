@@ -1,7 +1,9 @@
 #include "engine/camera/camera_brain.h"
 
 #include "engine/camera/dolly_cart.h"
+#include "engine/math/scalar.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/screen.h"
 #include "engine/scene/builder.h"
 #include "support/engine_test.h"
 
@@ -86,6 +88,24 @@ TEST_F(CameraBrainTest, FollowsACartWithLag) {
     RunSeconds(6);
     EXPECT_NEAR(X(), 5, 0.01f);
     EXPECT_NEAR(Lens->Euler().y, 90, 0.1f);
+}
+
+TEST_F(CameraBrainTest, ATallScreenZoomGivesUpTheAddedHeightInItsShare) {
+    const auto shotWith = [this](float zoom) {
+        return ShotAt("Shot", 0, {._fieldOfView = 40, ._tallScreenZoom = zoom});
+    };
+    // The height seen one metre ahead, as the real camera widens it on a taller screen.
+    const auto seenHeight = [](float fieldOfView) {
+        return std::tan(Radians(fieldOfView) / 2) * std::max(1.0f, Screen::Height() / Screen::LeastHeight);
+    };
+    EXPECT_FLOAT_EQ(shotWith(1)->Aim().FieldOfView, 40) << "a 9:16 screen changes nothing";
+
+    Screen::SetWindowSize({540, 1260});
+    const float atNineToSixteen = std::tan(Radians(40) / 2);
+    const float growth = 2520.0f / 1920;
+    EXPECT_FLOAT_EQ(shotWith(0)->Aim().FieldOfView, 40);
+    EXPECT_NEAR(seenHeight(shotWith(1)->Aim().FieldOfView), atNineToSixteen, 1e-5f);
+    EXPECT_NEAR(seenHeight(shotWith(0.5f)->Aim().FieldOfView), atNineToSixteen * std::sqrt(growth), 1e-5f);
 }
 
 } // namespace

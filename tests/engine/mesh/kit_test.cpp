@@ -127,5 +127,27 @@ TEST(MeshKit, ACachedMeshIsBuiltOnceAndMayUseAnother) {
     EXPECT_NE(CachedMesh("Test/Outer", outer), CachedMesh("Test/Inner", inner));
 }
 
+TEST(MeshKit, ReleasedMeshesLiveOnWhileShownAndAreBuiltAgainAfter) {
+    int builds = 0;
+    const auto build = [&] {
+        ++builds;
+        return Box(Vec3(1)).Tessellate(1);
+    };
+    const MeshPtr shown = CachedMesh("Test/Shown", build);
+    CachedMesh("Test/Dropped", build);
+    ASSERT_EQ(builds, 2);
+
+    // Until the next release, a mesh that nothing shows is kept for whoever asks again.
+    CachedMesh("Test/Dropped", build);
+    EXPECT_EQ(builds, 2);
+
+    ReleaseUnusedMeshes();
+    EXPECT_EQ(CachedMesh("Test/Shown", build), shown);
+    EXPECT_EQ(builds, 2);
+    const MeshPtr rebuilt = CachedMesh("Test/Dropped", build);
+    EXPECT_EQ(builds, 3);
+    EXPECT_EQ(rebuilt->Vertices.size(), shown->Vertices.size());
+}
+
 } // namespace
 } // namespace Engine

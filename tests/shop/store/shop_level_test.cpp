@@ -108,7 +108,7 @@ TEST_F(ShopLevelTest, EachArticleIsReadOnceAndTheLastShowsThePrice) {
     EXPECT_EQ(Shop->Progress.Value(), 2);
 }
 
-TEST_F(ShopLevelTest, TheCustomersApprovalShowsOverTheBarcodeWhereverTheShopStands) {
+TEST_F(ShopLevelTest, TheCustomersApprovalShowsAboveTheBarcodeWhereverTheShopStands) {
     Open(fmt::format(R"({}, "ItemCount": 1)", ScanVisit));
     const Ref<Item> item = Presented();
     const Ref<Barcode> barcode = item->BarCode();
@@ -118,7 +118,9 @@ TEST_F(ShopLevelTest, TheCustomersApprovalShowsOverTheBarcodeWhereverTheShopStan
 
     const Vec2 onScreen(Shop->GetMainCamera()->WorldToScreen(barcode->Object()->Position()));
     const Vec2 emote(Scanning()->_emotion->Contents()->Object()->Position());
-    EXPECT_LT(glm::distance(emote, onScreen), 120) << "the emote stands over the barcode";
+    EXPECT_LT(glm::distance(emote, onScreen + BarcodeScanner::EmoteShift), 120) << "the emote follows the barcode";
+    // The emote is some 260 pixels across: its lower edge stays above the barcode and the next article on that spot.
+    EXPECT_GT(emote.y - onScreen.y, 260) << "the emote leaves the barcode in sight";
 }
 
 TEST_F(ShopLevelTest, TheScannerMovesInItsBoxOnlyWhileItMayBeTouched) {

@@ -113,7 +113,7 @@ void AddChangeLevels() {
     // The customers whom the workshop and the wash have just served, come to pay.
     addLevel("ChangeSedanOrange", {CarSkinId::SedanOrange, CustomerSkinId::Female04});
     addLevel("ChangeSedanBlack", {CarSkinId::SedanBlack, CustomerSkinId::Female04});
-    addLevel("ChangeSedanBlue", {CarSkinId::SedanBlue, CustomerSkinId::Female06});
+    addLevel("ChangeSedanBlue", {CarSkinId::SedanBlue, CustomerSkinId::Female04});
     addLevel("ChangeMediumRed", {CarSkinId::MediumRed, CustomerSkinId::Female10});
     addLevel("ChangeRepairCar", {CarSkinId::RepairCar, CustomerSkinId::Male08});
     addLevel("ChangePolice", {CarSkinId::PoliceWhite, CustomerSkinId::Male12});

@@ -2,6 +2,7 @@
 #include "content/effects/effects.h"
 #include "content/levels/level_kit.h"
 #include "content/levels/repairshop/jump_lead.h"
+#include "content/levels/repairshop/repair_owner.h"
 #include "content/levels/repairshop/repair_props.h"
 #include "content/models/people/cast.h"
 #include "content/models/people/people.h"
@@ -10,6 +11,7 @@
 #include "content/models/vehicles/interior.h"
 #include "content/ui/feedback.h"
 #include "content/ui/hints.h"
+#include "core/actors/customer_skin.h"
 #include "engine/animation/clip_player.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -177,12 +179,21 @@ constexpr float OwnerBesideCar = 0.35f;
 constexpr float OwnerBeforeAxle = 0.3f;
 
 /// The owner waits beside the front wheel on the driver's side: in the hood shot, and out of the driver's view ahead.
-void addOwner(Builder workshop, const CarRecipe& car, CustomerSkinId who) {
-    const Vec3 place{-car.HalfWidth() - OwnerBesideCar, 0, car.FrontAxle + OwnerBeforeAxle};
+/// A car that comes in only for its battery is never seen from there: its owner sits at the wheel, their hands in the
+/// view onto the dashboard.
+Ref<ClipPlayer> addOwner(Builder workshop, Builder car, const CarRecipe& recipe, CustomerSkinId who,
+                         bool isAtTheWheel) {
+    const People::Appearance& look = People::Cast::Customer(who);
+    if (isAtTheWheel) {
+        const Vec3 seat = recipe.Seat - Axis::Up * CustomerSkin::WaistHeight;
+        const Builder figure = car.Child("Owner").At(seat).Facing(seat + Axis::Forward).Inactive();
+        return People::AddPerson(figure, look, People::DetailLevel::CloseUp,
+                                 Clips::Perform(Clips::Gesture::Rest, Clips::Stance::Car));
+    }
+    const Vec3 place{-recipe.HalfWidth() - OwnerBesideCar, 0, recipe.FrontAxle + OwnerBeforeAxle};
     const Builder figure = workshop.Child("Owner").At(place).Facing(place + Vec3(0.3f, 0, 1));
-    People::AddPerson(figure, People::Cast::Customer(who), People::DetailLevel::CloseUp,
-                      Clips::Perform(Clips::Gesture::Idle));
     People::AddFootShadow(figure);
+    return People::AddPerson(figure, look, People::DetailLevel::CloseUp, Clips::Perform(Clips::Gesture::Idle));
 }
 
 struct Repairs {
@@ -191,14 +202,14 @@ struct Repairs {
     Cameras Views;
 };
 
-Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId owner, bool isBatteryFirst) {
+Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId who, bool isBatteryFirst) {
     const Vehicles::CarLook look = Vehicles::LookOf(skin);
     const CarRecipe& car = look.Recipe();
     const Bay bay = bayOf(car);
     const Ref<Emotion> emotion = EmoteOverlay(workshop);
-    addOwner(workshop, car, owner);
 
     const Builder carRoot = workshop.Child("Car");
+    const Ref<ClipPlayer> owner = addOwner(workshop, carRoot, car, who, isBatteryFirst);
     Vehicles::BuildCar(carRoot.Child("Vehicle"), look, {.Hood = false, .RollingWheels = false});
     // A car that comes in only for its battery has had its hood opened already.
     const Builder hood = carRoot.Child("Hood")
@@ -262,6 +273,12 @@ Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId owner, bool
         ._redSparkEffect = red.Spark,
         ._smokeParticle = smoke,
     });
+    if (isBatteryFirst) {
+        workshop.Add<RepairOwner>({._dashboard = dashboard,
+                                   ._owner = owner,
+                                   ._rest = Clips::Perform(Clips::Gesture::Rest, Clips::Stance::Car),
+                                   ._pleased = Clips::Perform(Clips::Gesture::Pleased, Clips::Stance::Car)});
+    }
     return {hoodRules, batteryRules, {hoodCamera, batteryCamera, zoomOut}};
 }
 

@@ -34,6 +34,10 @@ constexpr float CounterSlab = 0.1f;
 const Vec2 CheckoutSlab{1.2f, 1.0f};
 /// Shorter than the holder's wait, so that each view has settled when the game goes on.
 constexpr float BlendSeconds = 0.9f;
+/// On a screen taller than 9:16 the views of the counter and of the card terminal close in on their subject, rather
+/// than show more bare counter above and below it: at the counter the till and the bag keep some of their width.
+constexpr float CounterTallZoom = 0.6f;
+constexpr float TerminalTallZoom = 0.7f;
 
 Ref<CVSCam> addCameras(Builder root, Builder room, Ref<VirtualCamera> registerShot, Ref<VirtualCamera> terminalShot) {
     const Ref<Camera> camera = LevelCamera(room, Counter, Shop::IndoorLens());
@@ -41,10 +45,13 @@ Ref<CVSCam> addCameras(Builder root, Builder room, Ref<VirtualCamera> registerSh
     const Ref<Camera> drinkCamera = LevelCamera(room, Drink, Shop::IndoorLens(), "DrinkCamera");
     drinkCamera->Object()->SetActive(false);
     const auto shot = [&](std::string name, const View& view) { return LevelShot(room, std::move(name), view); };
+    const Ref<VirtualCamera> counterShot = shot("Counter", Counter);
+    counterShot->_tallScreenZoom = CounterTallZoom;
+    terminalShot->_tallScreenZoom = TerminalTallZoom;
     return root.Add<CVSCam>({
         ._camera = camera,
         ._brain = camera->Object()->Add<CameraBrain>({._defaultBlend = {BlendStyle::EaseInOut, BlendSeconds}}),
-        ._vcam = {shot("Counter", Counter), registerShot, shot("Customer", Customer), shot("Drink", Drink),
+        ._vcam = {counterShot, registerShot, shot("Customer", Customer), shot("Drink", Drink),
                   shot("DrinkMove", DrinkMove), terminalShot, shot("DrinkCustomer", DrinkCustomer)},
         ._drinkCamera = drinkCamera,
     });

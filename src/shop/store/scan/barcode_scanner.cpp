@@ -84,8 +84,8 @@ Task<> BarcodeScanner::moveToBarcodeAsync(Callback callback) {
 
     code->SetParent(codeParent, Keep::WorldPose);
     model->SetParent(scannerParent, Keep::WorldPose);
-    // Over the barcode as it stands in the world, wherever the shop is.
-    _emotion->SetScreenPoint(_camera, code->Position() + code->Up() * EmoteHeight);
+    // Above the barcode as it stands in the world, wherever the shop is.
+    _emotion->SetScreenPoint(_camera, code->Position(), EmoteShift);
     _emotion->Play(EmotionType::Like, 1.5f);
     barcode->PlayScan();
     if (callback) {

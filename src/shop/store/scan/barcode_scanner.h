@@ -42,8 +42,9 @@ public:
     /// Where the scanner rests over a barcode that it reads, from the barcode, and how much more it tips forward.
     static constexpr Vec3 SnapOffset{0.065f, -0.11f, 0.05f};
     static constexpr float SnapTilt = 15;
-    /// How far above the barcode the customer's approval shows.
-    static constexpr float EmoteHeight = 0.1f;
+    /// The customer's approval shows this far above the barcode on the screen, in pixels of its 1080 across: clear
+    /// of the scan window and of the next article, which lands on the same spot.
+    static constexpr Vec2 EmoteShift{60, 340};
     static constexpr Vec3 RestAngles{-10, 0, 0};
 
     bool CanScan = false;
