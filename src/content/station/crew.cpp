@@ -1,8 +1,13 @@
 #include "content/clips/staff_clips.h"
 #include "content/models/people/people.h"
+#include "content/palette.h"
+#include "content/station/layout.h"
 #include "content/station/station_pieces.h"
 #include "day/decorations/mascot_controller.h"
 #include "day/decorations/staff_controller.h"
+#include "engine/mesh/kit.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace Pellbrook::Content::Station {
 namespace {
@@ -13,6 +18,8 @@ using Day::StaffAnimation;
 constexpr float StaffScale = 1.15f;
 constexpr float MascotScale = 1.3f;
 constexpr float Kerbside = 0.13f;
+/// Degrees: the yaw along which the shadows of the home view fall over the ground.
+constexpr float HomeShadowYaw = Layout::SunYaw + 35;
 
 struct Post {
     Vec3 Position;
@@ -33,6 +40,32 @@ const Post Posts[] = {
 
 const Post MascotPost{{3.4f, 0, 4}, 72, {}};
 
+/// Figures that dance on the spot would make the shadow map redraw their tiles, and every static caster in them,
+/// each frame. At home's distance a soft shape where the sun throws their shadow grounds them as well.
+Ref<ClipPlayer> castingNoShadow(Ref<ClipPlayer> body) {
+    for (const Ref<MeshRenderer>& part : body->Object()->GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        part->SetCastsShadow(false);
+    }
+    return body;
+}
+
+/// A soft streak along the home sun's rays from the feet, about as long as the figure is tall.
+void addSunShadow(Builder figure, float figureYaw) {
+    static constexpr Vec2 Size{0.28f, 1.1f};
+    static constexpr float Fade = 0.3f;
+    static constexpr float Opacity = 0.5f;
+    constexpr float Lift = 0.011f;
+    const MeshPtr mesh = CachedMesh("Station/StaffSunShadow", [] {
+        Model model;
+        model.Add(ContactDecal(Size, Fade)).At({0, 0, Size.y / 2}).Painted(Palette::Shadow.WithAlpha(Opacity));
+        return model.Build();
+    });
+    figure.Child("SunShadow")
+        .At(Axis::Up * Lift)
+        .Turned({0, HomeShadowYaw - figureYaw, 0})
+        .Shows(mesh, Materials::ContactShadow());
+}
+
 Builder addFigure(Builder root, std::string name, const Post& post, float scale) {
     const Builder figure = root.Child(std::move(name)).At(post.Position).Turned({0, post.Yaw, 0}).Scaled(scale);
     People::AddFootShadow(figure);
@@ -47,10 +80,11 @@ std::vector<Ref<Day::StaffController>> BuildStaff(Builder root) {
     for (const Post& post : Posts) {
         const int index = static_cast<int>(staff.size());
         const Builder figure = addFigure(root, fmt::format("Staff{:02}", index + 1), post, StaffScale);
+        addSunShadow(figure, post.Yaw);
         staff.push_back(figure.Add<Day::StaffController>({
             ._animationClip = post.Animation,
-            ._clipPlayer =
-                People::AddPerson(figure.Child("Body"), People::Cast::EliteStaff(index), People::DetailLevel::Wide),
+            ._clipPlayer = castingNoShadow(
+                People::AddPerson(figure.Child("Body"), People::Cast::EliteStaff(index), People::DetailLevel::Wide)),
             ._staffData = staffData,
         }));
     }

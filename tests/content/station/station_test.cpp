@@ -5,6 +5,7 @@
 #include "day/decorations/attracting_car.h"
 #include "day/decorations/decoration_system.h"
 #include "day/decorations/equipment.h"
+#include "day/decorations/staff_controller.h"
 #include "day/earning_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
@@ -121,6 +122,26 @@ TEST_F(StationTest, FullTrafficNeitherJamsNorCollides) {
         }
     }
     EXPECT_THAT(laps, testing::Each(testing::Ge(3)));
+}
+
+TEST_F(StationTest, StaffCastNoShadowIntoTheMapButLieOnAShadowOnTheGround) {
+    UpgradeFully();
+    RunFrames();
+    for (const Ref<Day::StaffController>& staff : Parts.Decorations->_eliteStaffObjectList) {
+        const ObjectRef figure = staff->Object();
+        SCOPED_TRACE(figure->Name);
+        for (const Ref<MeshRenderer>& part : figure->FindDescendant("Body")->GetAllInChildren<MeshRenderer>()) {
+            EXPECT_FALSE(part->_castsShadow) << part->Object()->Name;
+        }
+        const ObjectRef shadow = figure->FindDescendant("SunShadow");
+        ASSERT_TRUE(shadow);
+        const Ref<MeshRenderer> decal = shadow->Get<MeshRenderer>();
+        ASSERT_TRUE(decal);
+        const float ground = figure->Position().y;
+        for (const Vertex& vertex : decal->GetMesh()->Vertices) {
+            EXPECT_NEAR(shadow->ToWorld(vertex.Position).y, ground, 0.02f);
+        }
+    }
 }
 
 } // namespace
