@@ -39,6 +39,7 @@ const Post Posts[] = {
 };
 
 const Post MascotPost{{3.4f, 0, 4}, 72, {}};
+constexpr int HomeFigurePoseStride = 2;
 
 /// Figures that dance on the spot would make the shadow map redraw their tiles, and every static caster in them,
 /// each frame. At home's distance a soft shape where the sun throws their shadow grounds them as well.
@@ -46,6 +47,8 @@ Ref<ClipPlayer> castingNoShadow(Ref<ClipPlayer> body) {
     for (const Ref<MeshRenderer>& part : body->Object()->GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
         part->SetCastsShadow(false);
     }
+    // A few dozen pixels tall at home: a pose every other frame looks the same and halves their share of the frame.
+    body->SetPoseStride(HomeFigurePoseStride);
     return body;
 }
 

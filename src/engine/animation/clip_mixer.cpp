@@ -3,6 +3,8 @@
 #include "engine/runtime/frame.h"
 #include "engine/runtime/time_tolerance.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -96,8 +98,13 @@ float ClipMixer::WeightOf(const ClipPtr& clip) const {
 
 void ClipMixer::OnCreate() {
     Frame::On(FramePhase::Clips).Subscribe(this, [this] {
-        if (IsLive()) {
-            Advance(Time::Delta());
+        if (!IsLive()) {
+            return;
+        }
+        _secondsSincePose += Time::Delta();
+        if (++_framesSincePose >= _poseStride) {
+            Advance(std::exchange(_secondsSincePose, 0.0f));
+            _framesSincePose = 0;
         }
     });
 }

@@ -3,6 +3,8 @@
 #include "engine/animation/playback.h"
 #include "engine/animation/rig.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 /// What the clip player and the animator share: one current clip, and those that are fading out. Clips advance only
@@ -22,6 +24,10 @@ public:
 
     /// Moves on by that much game time, shows the pose and raises the events. It is called every frame.
     virtual void Advance(float seconds);
+
+    /// Moves on only every `frames`-th frame, by the time since the last move: for figures so small on screen that
+    /// posing them at every frame would cost time and show nothing more.
+    void SetPoseStride(int frames) { _poseStride = std::max(frames, 1); }
 
 protected:
     /// Makes a clip the current one, and shows it at once. One that is under way goes on from where it is; its weight
@@ -46,6 +52,9 @@ private:
     std::vector<State> _showing;
     State _current;
     float _fadeSeconds = 0;
+    int _poseStride = 1;
+    int _framesSincePose = 0;
+    float _secondsSincePose = 0;
     Ref<Rig> _rig;
 };
 

@@ -66,12 +66,24 @@ Vec4 Curve::slopeAfter(std::size_t index) const {
     return span > 0 ? (_keys[index + 1].Value - _keys[index].Value) / span : Vec4(0);
 }
 
+void Curve::computeTangents() {
+    _innerTangents.assign(_keys.size(), Vec4(0));
+    if (_keys.size() < 2) {
+        return;
+    }
+    const std::size_t last = _keys.size() - 1;
+    for (std::size_t index = 1; index < last; ++index) {
+        _innerTangents[index] = meetSlopes(slopeAfter(index - 1), slopeAfter(index));
+    }
+    _cyclicEndTangent = meetSlopes(slopeAfter(last - 1), slopeAfter(0));
+}
+
 Vec4 Curve::tangentAt(std::size_t index, bool cyclic) const {
     const std::size_t last = _keys.size() - 1;
     if (index > 0 && index < last) {
-        return meetSlopes(slopeAfter(index - 1), slopeAfter(index));
+        return _innerTangents[index];
     }
-    return cyclic ? meetSlopes(slopeAfter(last - 1), slopeAfter(0)) : Vec4(0);
+    return cyclic ? _cyclicEndTangent : Vec4(0);
 }
 
 } // namespace Engine

@@ -65,6 +65,7 @@ public:
         for (const Key<T>& key : keys) {
             add({key.Time, Pack(key.Value), key.Easing});
         }
+        computeTangents();
     }
 
     bool IsEmpty() const { return _keys.empty(); }
@@ -79,10 +80,14 @@ public:
 
 private:
     void add(const Key<Vec4>& key);
+    /// Every frame samples the figures' clips, so the tangents are worked out once, when the keys are set.
+    void computeTangents();
     Vec4 slopeAfter(std::size_t index) const;
     Vec4 tangentAt(std::size_t index, bool cyclic) const;
 
     Keys<Vec4> _keys;
+    std::vector<Vec4> _innerTangents; ///< At each key; zero at the two ends.
+    Vec4 _cyclicEndTangent{0};        ///< At both ends of a curve that flows from its last key into its first.
 };
 
 } // namespace Engine
