@@ -2,6 +2,7 @@
 
 #include "content/clips/acting.h"
 #include "content/clips/clip_cache.h"
+#include "engine/animation/clip_player.h"
 #include "engine/base/enum_names.h"
 
 namespace Pellbrook::Content::Clips {
@@ -209,6 +210,11 @@ private:
 ClipPtr Perform(Gesture gesture, Stance stance) {
     const std::string name = EnumName(stance) + EnumName(gesture);
     return CachedClip(name, [&] { return GestureWriter(name, stance).Write(gesture); });
+}
+
+void PerformThenRest(Engine::Ref<Engine::ClipPlayer> player, const Engine::ClipPtr& gesture, Engine::ClipPtr rest,
+                     float fadeSeconds) {
+    player->Play(gesture, fadeSeconds).At(1, player, [player, rest, fadeSeconds] { player->Play(rest, fadeSeconds); });
 }
 
 } // namespace Pellbrook::Content::Clips

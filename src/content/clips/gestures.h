@@ -2,6 +2,11 @@
 
 #include "content/clips/stances.h"
 #include "engine/animation/clip.h"
+#include "engine/scene/ref.h"
+
+namespace Engine {
+class ClipPlayer;
+}
 
 namespace Pellbrook::Content::Clips {
 
@@ -22,5 +27,10 @@ enum class Gesture {
 
 /// Any gesture in any stance. A standing figure gestures with its right hand, a seated one with its left.
 Engine::ClipPtr Perform(Gesture gesture, Stance stance = Stance::Standing);
+
+/// Plays `gesture` once and, when it has played through, goes back to `rest`. The return belongs to the player, so it
+/// also comes when whoever asked for the gesture has gone.
+void PerformThenRest(Engine::Ref<Engine::ClipPlayer> player, const Engine::ClipPtr& gesture, Engine::ClipPtr rest,
+                     float fadeSeconds);
 
 } // namespace Pellbrook::Content::Clips

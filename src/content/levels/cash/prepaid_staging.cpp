@@ -50,8 +50,9 @@ Task<> PrepaidStaging::stageAsync() {
     slideDrawer(TillCabinet::DrawerShut, Ease::InBack);
     // The customer outlives the level, and so must the return to the idle clip.
     const Ref<ClipPlayer> player = _level->Car->CustomerSkin()->ClipPlayer();
-    const ClipPtr idle = Clips::Perform(Clips::Gesture::Idle, StanceIn(_level->Car->CarSkinId()));
-    act(Clips::Gesture::Pleased).At(1, player, [player, idle] { player->Play(idle, GestureFadeSeconds); });
+    const Clips::Stance stance = StanceIn(_level->Car->CarSkinId());
+    Clips::PerformThenRest(player, Clips::Perform(Clips::Gesture::Pleased, stance),
+                           Clips::Perform(Clips::Gesture::Idle, stance), GestureFadeSeconds);
 }
 
 Task<> PrepaidStaging::takePaymentAsync() {

@@ -32,9 +32,7 @@ void TyreOwner::act(const ClipPtr& clip) const {
     const ClipPtr idle = Clips::Perform(Clips::Gesture::Idle);
     for (const Ref<ClipPlayer>& owner : _owners) {
         if (owner->Object()->IsActiveInHierarchy()) {
-            owner->Play(clip, GestureFadeSeconds).At(1, owner, [owner, idle] {
-                owner->Play(idle, GestureFadeSeconds);
-            });
+            Clips::PerformThenRest(owner, clip, idle, GestureFadeSeconds);
         }
     }
 }

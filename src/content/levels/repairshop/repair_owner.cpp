@@ -1,5 +1,6 @@
 #include "content/levels/repairshop/repair_owner.h"
 
+#include "content/clips/gestures.h"
 #include "engine/animation/clip_player.h"
 
 namespace Pellbrook::Content {
@@ -20,9 +21,7 @@ Task<> RepairOwner::watchAsync() {
     _owner->Object()->SetActive(true);
     co_await WaitUntil([dashboard] { return !dashboard->IsTakingTouches(); });
 
-    const Ref<ClipPlayer> owner = _owner;
-    const ClipPtr rest = _rest;
-    owner->Play(_pleased, GestureFadeSeconds).At(1, owner, [owner, rest] { owner->Play(rest, GestureFadeSeconds); });
+    Clips::PerformThenRest(_owner, _pleased, _rest, GestureFadeSeconds);
 }
 
 } // namespace Pellbrook::Content
