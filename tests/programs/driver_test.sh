@@ -36,3 +36,14 @@ refused GameData_4.txt sed -i '1s/$/x/' GameData_4.txt
 refused GameData_4.txt rm GameData_4.txt GameData_1.txt
 refused Missing sed -i 's/Comfortaa-Bold/Missing/' fonts.json
 refused all.tsv rm Localization/all.tsv
+
+# A record that cannot be opened (a folder stands in its place) is the game's trouble to deal with: whatever it makes of
+# it, the driver still answers every command with a reply and never falls back to its usage text.
+player_file=$(printf '%s' player_data | sha256sum | cut -d' ' -f1)
+rm -rf "$scratch/files/serialize_data/$player_file"
+mkdir "$scratch/files/serialize_data/$player_file"
+status=0
+"$driver" --data "$scratch/files" <<<$'state\nplay 2\nstate' >"$scratch/out" 2>"$scratch/err" || status=$?
+[ "$status" -le 1 ] || fail "an unreadable player record ended the driver with $status: $(cat "$scratch/err")"
+[ "$(wc -l <"$scratch/out")" -eq 3 ] || fail "not one reply for each command: $(cat "$scratch/out")"
+! grep -q '^Usage:' "$scratch/err" || fail "an unreadable player record printed the usage text"

@@ -115,7 +115,16 @@ Json Execute(GameRun& run, const std::string& line) {
         reply["ok"] = false;
         reply["error"] = failure.what();
     }
-    reply.update(StateReport(run));
+    try {
+        reply.update(StateReport(run));
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& failure) {
+        // The game may be fine and only its state unreadable, so this is a failed reply, not the end of the run.
+        const std::string earlier = reply.value("error", "");
+        reply["ok"] = false;
+        reply["error"] = (earlier.empty() ? "" : earlier + "; ") + "The state cannot be reported: " + failure.what();
+    }
     return reply;
 }
 

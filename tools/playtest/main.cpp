@@ -31,14 +31,21 @@ ExitStatus answerCommands(Playtest::GameRun& run) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Playtest::Options options;
     try {
-        Playtest::GameRun run(Playtest::Options::Parse(std::vector<std::string>(argv + 1, argv + argc)));
+        options = Playtest::Options::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n' << Usage << '\n';
+        return CannotRun;
+    }
+    try {
+        Playtest::GameRun run(options);
         return answerCommands(run);
     } catch (const ContentError&) {
         // The application has logged why it aborted.
         return CannotRun;
     } catch (const std::exception& failure) {
-        std::cerr << failure.what() << '\n' << Usage << '\n';
+        std::cerr << failure.what() << '\n';
         return CannotRun;
     }
 }
