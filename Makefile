@@ -2,7 +2,7 @@
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all run run-debug test test-sanitize lint format gallery bench clean packages
+.PHONY: all run run-debug test test-sanitize fuzz lint format gallery bench clean packages
 
 all: packages
 	scripts/build release pellbrook pellbrook-playtest
@@ -21,6 +21,11 @@ test: packages
 test-sanitize: packages
 	scripts/build sanitize
 	ctest --preset sanitize -j $(JOBS)
+
+FUZZ_SECONDS ?= 120
+
+fuzz: packages
+	scripts/fuzz $(FUZZ_SECONDS)
 
 lint: packages
 	scripts/lint
