@@ -99,6 +99,10 @@ struct HintHandCase {
     std::string Locale;
 };
 
+void PrintTo(const HintHandCase& each, std::ostream* out) {
+    *out << fmt::format("{}x{} in {}", each.WindowSize.x, each.WindowSize.y, each.Locale);
+}
+
 class HintHandTest : public DayTest, public ::testing::WithParamInterface<HintHandCase> {
 protected:
     /// Looks at every frame of a round of the hand's gesture.
