@@ -32,7 +32,7 @@ const View GripView{{-1.45f, 1.15f, -1.3f}, 12, 143, 5.9f, 46};
 const View GripViewForMotorcycle{{-0.85f, 1.1f, -0.5f}, 17, 152, 5.9f, 46};
 // Measured from the filler. Near enough for the nozzle to keep pace with the finger, far enough to one side for the
 // filler to show past it, and close enough to the line of the aim for the mark to sit at the spout's tip.
-const View CarCloseUp{{-0.12f, -0.03f, 0}, 14, 114, 2.15f, 46};
+const View CarCloseUp{{-0.12f, -0.03f, 0}, 14, 119, 2.15f, 46};
 const View MotorcycleCloseUp{{0, 0.12f, 0.24f}, 52, 146, 2.3f, 46};
 constexpr float CloseInSeconds = 0.8f;
 
