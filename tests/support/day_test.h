@@ -68,7 +68,9 @@ protected:
         }
         WriteFileAtomically(_content.Path() / "GameData_4.txt", list);
         _hasStarted = false;
-        Start({.ContentDirectory = _content.Path()}, [=, this] {
+        Options options = Launch;
+        options.ContentDirectory = _content.Path();
+        Start(std::move(options), [=, this] {
             PuppetLevel::Register();
             RemoteConfigManager::Override(Tuning);
             if (!std::exchange(_hasStarted, true)) {
@@ -122,6 +124,8 @@ protected:
 
     /// For the next start. No review prompt gets in a test's way unless it asks for one.
     RemoteConfigManager::ConfigData Tuning{.ReviewDialogDay = 0};
+    /// For the next start, as the window's size and the language; its content is the test's own.
+    Options Launch;
 
 private:
     void write(const std::string& path, const Json& record) {

@@ -100,10 +100,12 @@ Ref<Animator> addNotEnoughNotice(UiBuilder parent) {
     return notice.Add<Animator>({._states = {{"Play", play.Build()}}});
 }
 
+/// The hand comes down onto the card's picture: from below it would hide the card's price and the start button's words.
 UiBuilder addHint(UiBuilder parent, ObjectRef firstCard) {
+    const Vec2 onPicture{40, 120};
     const UiBuilder hint = parent.Child("Tutorial");
     HintCaption(hint, Localize("UPGRADE_HINT"), CaptionPlace::Top - 40);
-    HintHand(hint, Gesture::Tap, {firstCard, {96, -100}});
+    HintHand(hint, Gesture::Tap, {firstCard, onPicture}, {}, Reach::FromAbove);
     return hint;
 }
 

@@ -72,6 +72,7 @@ struct GestureActorFields {
     Ref<RectTransform> _arrow;
     std::vector<ObjectRef> _dots;
     ObjectRef _goal;
+    Reach _reach = Reach::FromBelow;
 };
 
 /// Plays a choreography between two spots, which may move meanwhile.
@@ -116,10 +117,14 @@ private:
     }
 
     void poseHand(float press) {
-        const Vec3 hovering(26, -34, 0);
+        // It hovers a little off its spot, on the side that it comes from, and leans so that its fingertip is the end
+        // nearest to the spot.
+        const bool isFromAbove = _reach == Reach::FromAbove;
+        const Vec3 hovering = isFromAbove ? Vec3(-26, 34, 0) : Vec3(26, -34, 0);
+        const float lean = isFromAbove ? -1 : 1;
         _hand->SetLocalPosition(hovering * (1 - press));
         _hand->SetLocalScale(HandScale * Lerp(1.12f, 0.96f, press));
-        _hand->SetLocalEuler({0, 0, HandTilt + 7 * press});
+        _hand->SetLocalEuler({0, 0, lean * (HandTilt + 7 * press)});
         _contact->Object()->SetLocalScale(SmoothStep(0.6f, 1, press));
     }
 
@@ -163,7 +168,7 @@ std::vector<ObjectRef> addDots(UiBuilder figure) {
 
 } // namespace
 
-UiBuilder HintHand(UiBuilder parent, Gesture gesture, const Spot& from, const Spot& to) {
+UiBuilder HintHand(UiBuilder parent, Gesture gesture, const Spot& from, const Spot& to, Reach reach) {
     const UiBuilder figure = parent.Child("Figure").Place({0, 0}, {0, 0});
     Ref<RectTransform> arrow;
     if (gesture == Gesture::Swipe || gesture == Gesture::Rub) {
@@ -185,19 +190,24 @@ UiBuilder HintHand(UiBuilder parent, Gesture gesture, const Spot& from, const Sp
         finger.Child("Groove").Place({0, 0}, Vec2(ChargeSize)).Shows(Sprites::Ring(), UiColors::Dusk.WithAlpha(0.75f));
     }
     const auto charge = finger.Child("Charge").Place({0, 0}, Vec2(ChargeSize)).Shows(Sprites::Ring(), Hues::Orange.Top);
-    const auto hand = finger.Child("Hand").Pivot(Sprites::FingerTip).Place({0, 0}, Sprites::Hand()->Size());
+    const bool isFromAbove = reach == Reach::FromAbove;
+    const SpritePtr glove = isFromAbove ? Sprites::HandPointingDown() : Sprites::Hand();
+    const auto hand = finger.Child("Hand")
+                          .Pivot(isFromAbove ? Sprites::FingerTipPointingDown : Sprites::FingerTip)
+                          .Place({0, 0}, glove->Size());
 
     return figure.With<GestureActor>({._dance = choreographyOf(gesture),
                                       ._from = from,
                                       ._to = to,
                                       ._finger = finger,
-                                      ._hand = hand.Shows(Sprites::Hand()),
+                                      ._hand = hand.Shows(glove),
                                       ._contact = contact,
                                       ._ripple = ripple,
                                       ._charge = charge.Filled({.Kind = FillKind::Radial}, 0),
                                       ._arrow = arrow,
                                       ._dots = dots,
-                                      ._goal = goal});
+                                      ._goal = goal,
+                                      ._reach = reach});
 }
 
 } // namespace Pellbrook::Content

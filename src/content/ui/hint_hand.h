@@ -28,8 +28,16 @@ enum class Gesture {
     Rub,   ///< To and fro, with the finger down.
 };
 
+/// The side from which the hand comes to its spot. A hand must not hide the words of what it points at, nor those of
+/// a button beside it: where words lie below the spot, it reaches down from above.
+enum class Reach {
+    FromBelow, ///< Pointing up.
+    FromAbove, ///< Pointing down.
+};
+
 /// A hand on an overlay that acts out a gesture over and over, from its start whenever it is shown. Taps and holds
 /// need no second spot.
-UiBuilder HintHand(UiBuilder parent, Gesture gesture, const Spot& from, const Spot& to = {});
+UiBuilder HintHand(UiBuilder parent, Gesture gesture, const Spot& from, const Spot& to = {},
+                   Reach reach = Reach::FromBelow);
 
 } // namespace Pellbrook::Content

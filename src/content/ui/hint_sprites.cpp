@@ -8,6 +8,7 @@ namespace {
 
 constexpr Color GloveShade = Color::Hex(0xCBD4F2);
 constexpr float GloveRim = 7.5f;
+const Vec2 HandSize{272, 332};
 
 FlatShape glove() {
     const FlatShape index = FlatShape::Capsule({-36, 136}, {-34, 10}, 28);
@@ -31,23 +32,32 @@ FlatShape stitches() {
            FlatShape::Capsule({66, -46}, {59, -80}, Width);
 }
 
-void paintHand(Painter& painter) {
-    const FlatShape hand = glove();
-    const FlatShape cuff = FlatShape::RoundedBox({{-42, -160}, {104, -110}}, 24);
+/// `turn` is 0 for a hand that points up and 180 for one that points down; the light comes from the top left in both.
+void paintHand(Painter& painter, float turn) {
+    const FlatShape hand = glove().Turned(turn);
+    const FlatShape cuff = FlatShape::RoundedBox({{-42, -160}, {104, -110}}, 24).Turned(turn);
+    const bool isUpright = turn == 0;
+    const Paint cuffPaint = isUpright ? VerticalGradient(-160, Hues::Blue.Bottom, -110, Hues::Blue.Top)
+                                      : VerticalGradient(110, Hues::Blue.Top, 160, Hues::Blue.Bottom);
     painter.Fill((hand | cuff).Grown(GloveRim).Moved({8, -14}), UiColors::Shadow, 10);
     painter.FillOutlined(hand, GloveShade, GloveRim, UiColors::Ink);
     painter.Fill(hand & hand.Moved({-11, 12}), Colors::White);
-    painter.Fill(stitches(), GloveShade);
-    painter.Fill(creases(), UiColors::Ink);
-    painter.FillOutlined(cuff, VerticalGradient(-160, Hues::Blue.Bottom, -110, Hues::Blue.Top), GloveRim,
-                         UiColors::Ink);
-    painter.Fill(FlatShape::Capsule({-18, -124}, {44, -124}, 5), Colors::White.WithAlpha(0.55f));
+    painter.Fill(stitches().Turned(turn), GloveShade);
+    painter.Fill(creases().Turned(turn), UiColors::Ink);
+    painter.FillOutlined(cuff, cuffPaint, GloveRim, UiColors::Ink);
+    painter.Fill(FlatShape::Capsule({-18, -124}, {44, -124}, 5).Turned(turn), Colors::White.WithAlpha(0.55f));
 }
 
 } // namespace
 
 SpritePtr Hand() {
-    return SharedSprite("Hand", {.Size = {272, 332}, .Overhang = {10, 28, 20, 10}}, paintHand);
+    return SharedSprite("Hand", {.Size = HandSize, .Overhang = {10, 28, 20, 10}},
+                        [](Painter& painter) { paintHand(painter, 0); });
+}
+
+SpritePtr HandPointingDown() {
+    return SharedSprite("HandPointingDown", {.Size = HandSize, .Overhang = {20, 28, 20, 28}},
+                        [](Painter& painter) { paintHand(painter, 180); });
 }
 
 SpritePtr Arrow(bool hasTwoHeads) {

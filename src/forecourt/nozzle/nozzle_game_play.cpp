@@ -61,6 +61,7 @@ void NozzleGamePlay::OnPointerUp(Ref<NozzleMover> nozzle) {
     nozzle->Listener = {};
     if (const Ref<RefuelingPoint> port = PortUnderMark()) {
         _targetIcon->SetActive(false);
+        _tutorial->Hide();
         nozzle->InsertToRefuelingPort(port->Object()->Position(), Callback);
     } else if (!_targetIcon->IsActive() || IsOnAnimation) {
         listenTo(nozzle);
@@ -88,6 +89,8 @@ void NozzleGamePlay::bump(Ref<NozzleMover> nozzle) {
     const auto onHit = [this](Ref<NozzleMover> hitter) { PlayHitEffect(hitter); };
     nozzle->MoveToPoint(_targetIcon->Position(), onHit, [this, nozzle] {
         listenTo(nozzle);
+        // A bump says the aim was wrong, and the hint may long have gone: it shows again what to do.
+        _tutorial->Show();
         coolDownAsync().Forget();
     });
 }

@@ -2,7 +2,11 @@
 #include "core/actors/customer_skin.h"
 #include "core/level/global_object_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/screen.h"
 #include "forecourt/nozzle/nozzle_game_controller.h"
+#include "forecourt/nozzle/nozzle_game_play.h"
+#include "forecourt/nozzle/nozzle_mover.h"
 #include "forecourt/refueling/refueling_game_controller.h"
 #include "support/day_test.h"
 
@@ -66,6 +70,50 @@ TEST_P(EveryVehicleAtThePump, GetsTheNozzleAndIsFilledByTouch) {
         const auto level = Game->Watch().Level().As<RefuelingGameController>();
         EXPECT_EQ(car->CustomerSkin()->ClipPlayer()->Current().Source(), level->_rideIdles.GetClip(GetParam()));
     }
+}
+
+/// Where a point of the scene is seen, in screen pixels.
+Vec2 seen(const Ref<Camera>& camera, Vec3 point) {
+    return Vec2(camera->WorldToScreen(point));
+}
+
+/// The drag that brings the drawn tip of the spout in front of the filler, as the player sees them.
+Vec2 dragTipOverFiller(const Ref<Camera>& camera, const Ref<Nozzle::NozzleMover>& nozzle) {
+    const Vec3 eye = camera->Object()->Position();
+    const Vec3 tip = nozzle->RayPoint()->Position();
+    const Vec3 toFiller = nozzle->_refulingPoint->Position() - eye;
+    // The tip moves in a plane: upright along the car's side, level over a motorcycle's tank.
+    const int across = nozzle->IsMotorcycleRefuling ? 1 : 0;
+    const Vec3 inLine = eye + toFiller * ((tip[across] - eye[across]) / toFiller[across]);
+    const Vec3 way = inLine - tip;
+    const Vec2 drag = nozzle->IsMotorcycleRefuling ? Vec2(-way.x, -way.z) : Vec2(-way.z, way.y);
+    return drag * Nozzle::NozzleMover::DragPixelsPerMetre;
+}
+
+TEST_P(EveryVehicleAtThePump, ASpoutSeenOnTheFillerAimsThereAndGoesIn) {
+    Ref<NozzleGameController> level;
+    ASSERT_TRUE(Game->PlayUntil([&] {
+        level = Game->Watch().Level().As<NozzleGameController>();
+        return level && level->_gameObjects._nozzleMover->Listener;
+    }));
+    Game->Wait(0.5f);
+    const Ref<Camera> camera = level->GetMainCamera();
+    const Ref<Nozzle::NozzleMover> nozzle = level->_gameObjects._nozzleMover;
+    const ObjectRef filler = nozzle->_refulingPoint;
+    const Vec2 finger = Vec2(Screen::Size()) / 2.0f;
+    Game->Down(finger);
+    Game->Move(finger + dragTipOverFiller(camera, nozzle));
+    ASSERT_LT(glm::distance(seen(camera, nozzle->RayPoint()->Position()), seen(camera, filler->Position())), 4.0f)
+        << "the drag box reaches the filler";
+
+    const ObjectRef mark = level->_gamePlay->TargetIconTransform();
+    ASSERT_TRUE(mark->IsActive());
+    const Vec3 markOnBody = mark->Position() + mark->Forward() * Nozzle::NozzleGamePlay::MarkHover;
+    const float markAway = glm::distance(seen(camera, markOnBody), seen(camera, filler->Position()));
+    EXPECT_LT(markAway / static_cast<float>(Screen::Size().y), 0.02f) << "the mark is drawn where the spout is seen";
+    EXPECT_TRUE(level->_gamePlay->PortUnderMark());
+    Game->Up();
+    EXPECT_TRUE(Game->WaitUntil([&] { return level->IsLevelCompleted(); }, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Vehicles, EveryVehicleAtThePump, ::testing::ValuesIn(everyVehicle()),

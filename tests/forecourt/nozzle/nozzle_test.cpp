@@ -2,6 +2,7 @@
 #include "core/actors/customer_car.h"
 #include "core/actors/emotion.h"
 #include "core/level/global_object_manager.h"
+#include "day/screens/ui_tutorial_controller_v2.h"
 #include "engine/runtime/screen.h"
 #include "engine/ui/image.h"
 #include "forecourt/nozzle/nozzle_game_controller.h"
@@ -76,6 +77,8 @@ TEST_F(NozzleTest, AMissBumpsTheBodyworkOnceAndPlayGoesOn) {
     WaitForPlay();
     const int marksBefore = OwnCar()->Object()->ChildCount();
     AimBesideTheFiller();
+    Game->Wait(1.2f);
+    ASSERT_FALSE(Play()->_tutorial->Object()->IsActive()) << "the hint has gone while the player aims";
     Game->Up();
     EXPECT_TRUE(Play()->IsOnAnimation);
     EXPECT_FALSE(Mover()->Listener) << "no drag while the nozzle bumps";
@@ -85,6 +88,7 @@ TEST_F(NozzleTest, AMissBumpsTheBodyworkOnceAndPlayGoesOn) {
     // A second release within the cool-down only gives the nozzle back.
     ASSERT_TRUE(Game->WaitUntil([&] { return static_cast<bool>(Mover()->Listener); }, 1));
     ASSERT_TRUE(Play()->IsOnAnimation);
+    EXPECT_TRUE(Play()->_tutorial->Object()->IsActive()) << "the hint shows again how to aim";
     Game->Wait(0.7f);
     AimBesideTheFiller();
     Game->Up();

@@ -47,7 +47,8 @@ void describe(Builder root) {
     Pulses(balloon, 0.02f);
     HintCaption(request, Localize("HINT_COMING"), CaptionHeight);
     const Builder target = root.Child("HintTarget");
-    const UiBuilder hand = HintHand(request, Gesture::Tap, target).Inactive();
+    // Each button's name is below it.
+    const UiBuilder hand = HintHand(request, Gesture::Tap, target, {}, Reach::FromAbove).Inactive();
 
     const auto level = root.Add<ComingGameController>({
         ._camera = LevelCamera(root, Layout::PumpView),

@@ -18,8 +18,9 @@ namespace {
 using namespace Nozzle;
 
 /// The space in which the grip moves. Its x decides how far from a car's side the approach ends, and its y how high
-/// over a motorcycle's tank.
-const Layout::Spot GripSpace{{-2.165f, 1.36f, 0}, FillerYaw};
+/// over a motorcycle's tank: close, so that the player sees the spout just before what it aims at, and no gap between
+/// the two moves the mark away from where the spout seems to be.
+const Layout::Spot GripSpace{{-2.085f, 1.15f, 0}, FillerYaw};
 
 /// Where the lift from the holster ends and the approach begins, in the world.
 const Vec3 BesideCar{-1.75f, 1.05f, -1.15f};
@@ -29,10 +30,10 @@ constexpr float PortRadius = 0.045f;
 
 const View GripView{{-1.45f, 1.15f, -1.3f}, 12, 143, 5.9f, 46};
 const View GripViewForMotorcycle{{-0.85f, 1.1f, -0.5f}, 17, 152, 5.9f, 46};
-// Measured from the filler. Near enough for the nozzle to keep pace with the finger, and far enough to one side for the
-// filler to show past it.
-const View CarCloseUp{{-0.12f, -0.03f, 0}, 14, 126, 2.15f, 46};
-const View MotorcycleCloseUp{{0, 0.12f, 0.24f}, 42, 146, 2.3f, 46};
+// Measured from the filler. Near enough for the nozzle to keep pace with the finger, far enough to one side for the
+// filler to show past it, and close enough to the line of the aim for the mark to sit at the spout's tip.
+const View CarCloseUp{{-0.12f, -0.03f, 0}, 14, 119, 2.15f, 46};
+const View MotorcycleCloseUp{{0, 0.12f, 0.24f}, 52, 146, 2.3f, 46};
 constexpr float CloseInSeconds = 0.8f;
 
 /// It is turned on its side for a motorcycle, and must still cover the tallest screen.
