@@ -36,6 +36,9 @@ refused GameData_4.txt sed -i '1s/$/x/' GameData_4.txt
 refused GameData_4.txt rm GameData_4.txt GameData_1.txt
 refused Missing sed -i 's/Comfortaa-Bold/Missing/' fonts.json
 refused all.tsv rm Localization/all.tsv
+refused Levels/Change6.json sed -i 's/"ChangeAmount": 6/"ChangeAmount": 99999/' Levels/Change6.json
+refused "line 3 of .*GameData_4.txt" sed -i '3i Newcomer' GameData_4.txt
+refused "line 2: the en text" sed -i '2s/^\([A-Z_]*\)\t[^\t]*\t/\1\t\t/' Localization/all.tsv
 
 # A record that cannot be opened (a folder stands in its place) is the game's trouble to deal with: whatever it makes of
 # it, the driver still answers every command with a reply and never falls back to its usage text.

@@ -2,6 +2,7 @@
 
 #include "core/level/level_catalogue.h"
 #include "core/level/util.h"
+#include "engine/assets/assets.h"
 
 namespace Pellbrook {
 namespace {
@@ -24,7 +25,12 @@ void DayLevelData::Read(RecordReader& reader) {
     reader.Optional("TransitionDuration", TransitionDuration);
     const auto name = reader.Field("LevelData").As<std::string>();
     LevelData = LevelCatalogue::Find(name);
-    reader.Check(LevelData != nullptr, "LevelData", fmt::format("there is no level record Levels/{}.json", name));
+    if (!LevelData) {
+        const std::vector<std::string> records = LevelCatalogue::RecordNames();
+        reader.Check(false, "LevelData",
+                     fmt::format("there is no level record Levels/{}.json.{} A level is named by its file in {}", name,
+                                 DidYouMean(name, records), Assets::PathOf("Levels").string()));
+    }
 }
 
 void DayData::Read(RecordReader& reader) {

@@ -17,7 +17,14 @@ LevelDataPtr LevelCatalogue::Read(const RecordValue& file, const std::string& na
     const LevelCatalogue& catalogue = Service<LevelCatalogue>();
     RecordReader reader(file);
     const auto type = reader.Field("Type").As<std::string>();
-    reader.Check(catalogue._recordTypes.contains(type), "Type", fmt::format("\"{}\" is no kind of level record", type));
+    if (!catalogue._recordTypes.contains(type)) {
+        std::vector<std::string> types;
+        std::ranges::transform(catalogue._recordTypes, std::back_inserter(types),
+                               [](const auto& kind) { return kind.first; });
+        reader.Check(false, "Type",
+                     fmt::format("\"{}\" is no kind of level record.{} Write one of {}", type, DidYouMean(type, types),
+                                 JoinNames(types)));
+    }
 
     const std::shared_ptr<LevelDataBase> record = catalogue._recordTypes.at(type)();
     record->Name = name;
@@ -25,9 +32,22 @@ LevelDataPtr LevelCatalogue::Read(const RecordValue& file, const std::string& na
     reader.Finish();
 
     const auto kind = catalogue._kinds.find(record->LevelControllerPrefab.Name());
-    reader.Check(kind != catalogue._kinds.end() && kind->second.RecordType == type, "LevelControllerPrefab",
-                 fmt::format("is not a level that plays a {}", type));
+    if (kind == catalogue._kinds.end() || kind->second.RecordType != type) {
+        reader.Check(false, "LevelControllerPrefab",
+                     fmt::format("is not a level that plays a {}. Write one of {}", type,
+                                 JoinNames(catalogue.templatesPlaying(type))));
+    }
     return record;
+}
+
+std::vector<std::string> LevelCatalogue::templatesPlaying(const std::string& recordType) const {
+    std::vector<std::string> templates;
+    for (const auto& [name, kind] : _kinds) {
+        if (kind.RecordType == recordType) {
+            templates.push_back("Levels/" + name);
+        }
+    }
+    return templates;
 }
 
 std::vector<std::string> LevelCatalogue::RecordNames() {

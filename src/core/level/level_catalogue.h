@@ -35,6 +35,9 @@ private:
         std::string RecordType;
     };
 
+    /// The keys of the templates whose controller plays that class of record.
+    std::vector<std::string> templatesPlaying(const std::string& recordType) const;
+
     std::map<std::string, Kind> _kinds;
     std::map<std::string, std::function<std::shared_ptr<LevelDataBase>()>> _recordTypes;
     std::map<std::string, LevelDataPtr> _loaded;

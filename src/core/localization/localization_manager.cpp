@@ -4,6 +4,8 @@
 #include "engine/assets/assets.h"
 #include "engine/text/fonts.h"
 
+#include <fmt/ranges.h>
+
 namespace Pellbrook {
 namespace {
 
@@ -89,6 +91,31 @@ LocalizationManager::Table LocalizationManager::Parse(std::string_view text, std
     return table;
 }
 
+std::optional<std::string> LocalizationManager::FindBlankText(std::string_view text) {
+    const std::vector<std::string_view> lines = split(text, "\n");
+    const std::vector<std::string_view> header = cellsOf(lines.front());
+    std::vector<std::size_t> columns;
+    for (const std::string_view language : Languages) {
+        const auto found = std::ranges::find(header.begin() + 1, header.end(), language);
+        if (found == header.end()) {
+            return fmt::format("the header has no column {}. It needs one for each of {}", language,
+                               fmt::join(Languages, ", "));
+        }
+        columns.push_back(static_cast<std::size_t>(found - header.begin()));
+    }
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        const std::vector<std::string_view> cells = cellsOf(lines[line]);
+        const std::string_view key = trim(cells.front());
+        for (std::size_t language = 0; language < Languages.size() && !key.empty(); ++language) {
+            if (columns[language] >= cells.size() || trim(cells[columns[language]]).empty()) {
+                return fmt::format("line {}: the {} text of {} is blank. A key needs a text in each of {}", line + 1,
+                                   Languages[language], key, fmt::join(Languages, ", "));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void LocalizationManager::Load() {
     _loading = loadAsync();
 }
@@ -103,6 +130,23 @@ std::string LocalizationManager::Get(const std::string& key) {
         return {};
     }
     return found->second;
+}
+
+bool LocalizationManager::Has(const std::string& key) {
+    if (!_dictionary) {
+        loadNow();
+    }
+    return _dictionary->contains(key);
+}
+
+std::vector<std::string> LocalizationManager::Keys() {
+    if (!_dictionary) {
+        loadNow();
+    }
+    std::vector<std::string> keys;
+    std::ranges::transform(*_dictionary, std::back_inserter(keys), [](const auto& row) { return row.first; });
+    std::ranges::sort(keys);
+    return keys;
 }
 
 Task<> LocalizationManager::loadAsync() {

@@ -1,6 +1,7 @@
 #include "core/records/record_reader.h"
 
 #include "engine/assets/assets.h"
+#include "engine/base/spelling.h"
 
 #include <charconv>
 #include <nlohmann/json.hpp>
@@ -22,6 +23,19 @@ std::string memberName(const std::string& record, const std::string& name) {
 }
 
 } // namespace
+
+std::string JoinNames(std::span<const std::string> names) {
+    std::string joined;
+    for (const std::string& name : names) {
+        joined += (joined.empty() ? "" : ", ") + name;
+    }
+    return joined;
+}
+
+std::string DidYouMean(std::string_view word, std::span<const std::string> names) {
+    const std::optional<std::string> nearest = NearestSpelling(word, names);
+    return nearest ? fmt::format(" Did you mean {}?", *nearest) : "";
+}
 
 RecordValue::RecordValue(std::shared_ptr<const Node> node, std::string path, std::string field)
     : _node(std::move(node)), _path(std::move(path)), _field(std::move(field)) {}
@@ -138,10 +152,32 @@ std::vector<float> RecordValue::numbers(std::size_t count) const {
 
 RecordReader::RecordReader(RecordValue record) : _record(std::move(record)), _members(_record.members()) {}
 
+bool RecordReader::Has(const std::string& name) const {
+    if (std::ranges::find(_known, name) == _known.end()) {
+        _known.push_back(name);
+    }
+    return _members.contains(name);
+}
+
 const RecordValue& RecordReader::Field(const std::string& name) {
-    Check(Has(name), name, "is missing");
+    if (!Has(name)) {
+        Check(false, name, missingReason(name));
+    }
     _asked.insert(name);
     return _members.at(name);
+}
+
+std::string RecordReader::missingReason(const std::string& name) const {
+    std::vector<std::string> unread;
+    for (const auto& [member, value] : _members) {
+        if (!_asked.contains(member) && std::ranges::find(_known, member) == _known.end()) {
+            unread.push_back(member);
+        }
+    }
+    const std::optional<std::string> misspelt = NearestSpelling(name, unread);
+    return misspelt
+               ? fmt::format("is missing. The record has \"{}\": if that is meant, write it \"{}\"", *misspelt, name)
+               : "is missing";
 }
 
 void RecordReader::Check(bool isSound, const std::string& name, std::string_view reason) const {
@@ -152,7 +188,11 @@ void RecordReader::Check(bool isSound, const std::string& name, std::string_view
 
 void RecordReader::Finish() const {
     for (const auto& [name, value] : _members) {
-        Check(_asked.contains(name), name, "is not a field of this record");
+        if (!_asked.contains(name)) {
+            Check(false, name,
+                  fmt::format("is not a field of this record.{} Its fields are {}", DidYouMean(name, _known),
+                              JoinNames(_known)));
+        }
     }
 }
 

@@ -2,11 +2,19 @@
 
 #include "core/game.h"
 
+#include <iterator>
 #include <set>
+#include <span>
 
 namespace Pellbrook {
 
 class RecordReader;
+
+/// The names, in their order, between commas.
+std::string JoinNames(std::span<const std::string> names);
+
+/// " Did you mean X?" when `word` looks like a misspelling of one of `names`; else nothing.
+std::string DidYouMean(std::string_view word, std::span<const std::string> names);
 
 /// One value in a record file. Whatever is wrong with it raises a `ContentError` with the path, the field and the
 /// reason.
@@ -38,7 +46,10 @@ public:
         const auto name = As<std::string>();
         const std::optional<E> value = ParseEnum<E>(name);
         if (!value) {
-            Refuse(fmt::format("\"{}\" is no {}", name, ReadableTypeName(typeid(E))));
+            std::vector<std::string> names;
+            std::ranges::transform(EnumValues<E>(), std::back_inserter(names), [](E each) { return EnumName(each); });
+            Refuse(fmt::format("\"{}\" is no {}.{} Write one of {}", name, ReadableTypeName(typeid(E)),
+                               DidYouMean(name, names), JoinNames(names)));
         }
         field = *value;
     }
@@ -100,7 +111,8 @@ public:
         }
     }
 
-    bool Has(const std::string& name) const { return _members.contains(name); }
+    /// Also makes `name` known as a field of this kind of record, for the messages about misspelt ones.
+    bool Has(const std::string& name) const;
     const RecordValue& Field(const std::string& name);
 
     /// Refuses the record, for the field `name`, unless `isSound`.
@@ -109,9 +121,14 @@ public:
     void Finish() const;
 
 private:
+    /// What a missing field's name may have been misspelt as: a field of the file that has not been read.
+    std::string missingReason(const std::string& name) const;
+
     RecordValue _record;
     std::map<std::string, RecordValue> _members;
     std::set<std::string> _asked;
+    /// Every field that has been asked for, present or not, in the order of asking.
+    mutable std::vector<std::string> _known;
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/level/level_data_base.h"
+#include "core/localization/localization_manager.h"
 
 namespace Pellbrook {
 namespace Coming {
@@ -24,8 +25,14 @@ protected:
         reader.Optional("RegsterBtnTable", RegsterBtnTable);
         reader.Required("Kind", Kind);
         reader.Check(Kind != Coming::GasKind::None && Kind != Coming::GasKind::GetAway, "Kind",
-                     "no button gives this grade");
+                     "no button gives this grade. Write No87 (diesel), No89 (regular) or No91 (premium)");
         reader.Required("MsgKey", MsgKey);
+        LocalizationManager& texts = LocalizationManager::Instance();
+        if (!texts.Has(MsgKey)) {
+            reader.Check(false, "MsgKey",
+                         fmt::format("\"{}\" is no key of {}, so the request would be blank.{}", MsgKey,
+                                     LocalizationManager::FilePath, DidYouMean(MsgKey, texts.Keys())));
+        }
     }
 };
 

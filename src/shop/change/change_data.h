@@ -17,6 +17,9 @@ protected:
     void ReadOwnFields(RecordReader& reader) override {
         reader.Required("ChangeAmount", ChangeAmount);
         reader.Check(ChangeAmount > 0, "ChangeAmount", "the change due must be at least one dollar");
+        reader.Check(ChangeAmount <= Prepaid::LargestTillAmount, "ChangeAmount",
+                     fmt::format("the till's screen shows from $1 to ${0}. Write a change due of 1 to {0} dollars",
+                                 Prepaid::LargestTillAmount));
         reader.Required("Register", Register);
         for (const Prepaid::MoneyKind kind : Prepaid::BillKinds) {
             reader.Check(Register.Lists(kind), "Register", "it has no slot for the pocket of " + EnumName(kind));

@@ -27,6 +27,10 @@ constexpr int BillIndex(MoneyKind bill) {
 using Cents = std::int64_t;
 inline constexpr Cents CentsPerDollar = 100;
 
+/// The most dollars that the screen of the change and prepaid levels' till is made to show: two figures at their
+/// full size. A larger amount shrinks them.
+inline constexpr int LargestTillAmount = 99;
+
 /// As a till shows it: whole dollars, with the cents cut off.
 std::string DollarText(Cents amount);
 

@@ -15,6 +15,10 @@ void PrepaidData::ReadOwnFields(RecordReader& reader) {
         }
     }
     reader.Check(!FilledSlots(Received.Dollers).empty(), "Received", "it holds no bill");
+    const Cents received = MoneyAmountCalculator::AllSum(Received);
+    reader.Check(received <= LargestTillAmount * CentsPerDollar, "Received",
+                 fmt::format("the till's screen would count {}, and it shows up to ${}. Give fewer bills",
+                             DollarText(received), LargestTillAmount));
 }
 
 } // namespace Pellbrook::Prepaid

@@ -1,5 +1,7 @@
 #include "shop/sorting/sorting_master.h"
 
+#include "engine/runtime/screen.h"
+
 namespace Pellbrook::Sorting {
 namespace {
 
@@ -97,6 +99,12 @@ void SortingGameMasterVO::Read(RecordReader& reader) {
 void UITutorialSettings::Read(RecordReader& reader) {
     reader.Optional("EnabledHand", _enabledHand);
     reader.Optional("BasePosition", _basePosition);
+    // From the middle of the screen, which is at least this large whatever the window's shape.
+    const Vec2 halfScreen = Vec2(Screen::Width, Screen::LeastHeight) / 2.0f;
+    reader.Check(std::abs(_basePosition.x) <= halfScreen.x && std::abs(_basePosition.y) <= halfScreen.y, "BasePosition",
+                 fmt::format("the hand would stand off the screen. Write a point from the middle of the screen, with x "
+                             "from -{} to {} and y from -{} to {}",
+                             halfScreen.x, halfScreen.x, halfScreen.y, halfScreen.y));
     if (reader.Has("AnimationCurve")) {
         std::vector<Vec2> points;
         reader.Required("AnimationCurve", points);
@@ -111,7 +119,12 @@ void UITutorialSettings::Read(RecordReader& reader) {
 
 void CustomerTimelineSettings::Read(RecordReader& reader) {
     reader.Required("Enabled", _enabled);
-    reader.Optional("CustomerSkinId", _customerSkinId);
+    // The shopper is the record's to choose, as every level's cast is; a cut-scene that is off needs none.
+    if (_enabled) {
+        reader.Required("CustomerSkinId", _customerSkinId);
+    } else {
+        reader.Optional("CustomerSkinId", _customerSkinId);
+    }
 }
 
 } // namespace Pellbrook::Sorting

@@ -23,6 +23,8 @@ public:
 
     /// The visits that end at the till, where the customer's bills must cover the price.
     static constexpr bool PaysAtTill(InnerGamesMode mode) { return mode == InnerGamesMode::ScanBarcode; }
+    /// The visits whose price the till's screen shows; the card terminal shows its own.
+    static constexpr bool ShowsPriceAtTill(InnerGamesMode mode) { return mode != InnerGamesMode::CardScan; }
 
     InnerGamesMode Mode() const { return _mode; }
     CustomerSkinId CustomerSkin() const { return _customerSkin; }

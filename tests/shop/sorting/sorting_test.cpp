@@ -1,3 +1,4 @@
+#include "core/actors/customer_skin.h"
 #include "core/helpers/playable_director_player.h"
 #include "core/level/level_catalogue.h"
 #include "engine/camera/camera_brain.h"
@@ -126,6 +127,14 @@ TEST_F(SortingTest, TheCustomerTakesTheCentreItemOfTheLastBoardAndTheLevelEnds) 
     const Ref<SortingItem> taken = Board()->PickCenterItem();
     ASSERT_TRUE(taken);
     EXPECT_TRUE(taken->Object()->IsWithin(Level->_customerTimeline->Object())) << "the customer has it in hand";
+}
+
+TEST_F(SortingTest, TheShopperIsTheOneThatTheRecordNames) {
+    for (const auto& [record, shopper] : {std::pair{"Sorting1", "Male03"}, std::pair{"Sorting4", "Female11"}}) {
+        Open(record);
+        ASSERT_TRUE(Game->PlayUntil([&] { return Level->_customerTimeline->_timeline->IsPlaying(); }));
+        EXPECT_EQ(Level->_customerTimeline->_skin->Model()->Name, shopper) << record;
+    }
 }
 
 TEST_F(SortingTest, TheHandGoesAtTheFirstPressHeldAMoment) {

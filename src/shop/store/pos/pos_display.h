@@ -26,6 +26,8 @@ struct PosDisplayFields {
 class PosDisplay : public Authored<PosDisplayFields> {
 public:
     static constexpr const char* Format = "${}";
+    /// The most dollars that the screen is made to show: two figures at their full size.
+    static constexpr int LargestAmount = 99;
 
     /// What it stands at; it changes at once. What it shows follows.
     int Amount = 0;
