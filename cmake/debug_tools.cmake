@@ -14,4 +14,6 @@ target_compile_options(imgui-backends PRIVATE -w)
 target_include_directories(imgui-backends SYSTEM PUBLIC ${IMGUI_BACKEND_HEADERS})
 target_link_libraries(imgui-backends PUBLIC PkgConfig::IMGUI PkgConfig::SDL2 PkgConfig::GLES)
 
-target_link_libraries(services PRIVATE imgui-backends meshoptimizer::meshoptimizer)
+# The engine's host runs the toolkit over the window; the panel of the debug options only lays out its widgets.
+target_link_libraries(engine PRIVATE imgui-backends)
+target_link_libraries(services PRIVATE PkgConfig::IMGUI meshoptimizer::meshoptimizer)

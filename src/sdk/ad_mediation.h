@@ -56,9 +56,14 @@ public:
     AdEvents Interstitial;
     AdEvents Rewarded;
     AdEvents Banner;
+    /// Its consent form has opened, and has closed with an answer.
+    Engine::Subject<> ConsentFormOpened;
+    Engine::Subject<> ConsentFormClosed;
 
     AdEvents& EventsOf(AdFormat format) { return format == AdFormat::Rewarded ? Rewarded : Interstitial; }
 
+    /// Where consent applies and the user has not answered yet, the consent form comes first, and `Initialized`
+    /// follows the answer.
     virtual void Start(const MediationOptions& options) = 0;
     virtual bool IsInitialized() const = 0;
     virtual MediationConfiguration Configuration() const = 0;

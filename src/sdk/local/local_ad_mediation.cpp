@@ -20,6 +20,11 @@ const AdConditions& conditions() {
     return Service<AdConditions>();
 }
 
+bool hasAnsweredConsent() {
+    const std::optional<std::string> answer = Preferences::Get(LocalAdMediation::ConsentKey);
+    return answer == LocalAdMediation::ConsentGranted || answer == LocalAdMediation::ConsentDenied;
+}
+
 } // namespace
 
 LocalAdMediation::LocalAdMediation() {
@@ -36,11 +41,21 @@ void LocalAdMediation::Start(const MediationOptions& options) {
         Log::Info("The local ad network starts with {} ad units", options.AdUnitIds.size());
     }
     post(conditions().StartSeconds, [this] {
-        if (!conditions().FailsToStart) {
-            _isInitialized = true;
-            Initialized.Emit(_configuration);
+        if (conditions().FailsToStart) {
+            return;
+        }
+        // As with a real network, no ad is loaded before the user has been asked.
+        if (_configuration.DialogState == ConsentDialogState::Applies && !hasAnsweredConsent()) {
+            openConsentForm()->Answered.Subscribe(this, [this] { post(0, [this] { finishStarting(); }); });
+        } else {
+            finishStarting();
         }
     });
+}
+
+void LocalAdMediation::finishStarting() {
+    _isInitialized = true;
+    Initialized.Emit(_configuration);
 }
 
 void LocalAdMediation::Load(AdFormat format, const std::string& adUnitId) {
@@ -81,12 +96,20 @@ void LocalAdMediation::CreateBanner(const std::string& adUnitId) {
 }
 
 void LocalAdMediation::ShowConsentForm() {
+    openConsentForm();
+}
+
+Ref<ChoiceDialog> LocalAdMediation::openConsentForm() {
     if (_consentForm) {
-        return;
+        return _consentForm;
     }
     _consentForm = SystemDialog::Open<ChoiceDialog>(ChoiceDialog::ConsentFormKey);
-    _consentForm->Answered.Subscribe(
-        this, [](bool isGranted) { Preferences::Set(ConsentKey, isGranted ? "granted" : "denied"); });
+    _consentForm->Answered.Subscribe(this, [this](bool isGranted) {
+        Preferences::Set(ConsentKey, isGranted ? ConsentGranted : ConsentDenied);
+        post(0, [this] { ConsentFormClosed.Emit(); });
+    });
+    post(0, [this] { ConsentFormOpened.Emit(); });
+    return _consentForm;
 }
 
 void LocalAdMediation::post(float seconds, std::function<void()> action) {

@@ -8,11 +8,14 @@ namespace Pellbrook::Sdk {
 
 class ChoiceDialog;
 
-/// An ad network whose one ad is the `AdCard`. It has no banners, and pays nothing. See `AdConditions`.
+/// An ad network whose one ad is the `AdCard`. It has no banners, and pays nothing. See `AdConditions`. Where the
+/// locale's region asks for consent, its first start waits for the consent form to be answered.
 class LocalAdMediation : public AdMediation, public Engine::Owner {
 public:
     /// The preference that holds the answer to the consent form: "granted" or "denied".
     static constexpr const char* ConsentKey = "ad_consent";
+    static constexpr const char* ConsentGranted = "granted";
+    static constexpr const char* ConsentDenied = "denied";
 
     LocalAdMediation();
 
@@ -37,6 +40,9 @@ private:
     /// Runs `action` with the outside events of a frame, after `seconds` of real time.
     void post(float seconds, std::function<void()> action);
     void runDueActions();
+    void finishStarting();
+    /// The form that is open, or a new one. Its answer is stored before anyone else hears it.
+    Engine::Ref<ChoiceDialog> openConsentForm();
     void finishLoading(const AdUnit& unit);
     void display(const AdUnit& unit, const AdInfo& ad);
     void failToDisplay(AdFormat format, AdInfo ad, std::string reason);

@@ -16,6 +16,11 @@ void notify(Callback callback, const Arguments&... arguments) {
     }
 }
 
+bool isPending(const AdRequest& request) {
+    return request.OnAdHidden || request.OnAdDisplayed || request.OnAdDisplayFailed || request.OnReceivedReward ||
+           request.OnAdClicked;
+}
+
 /// A request is cleared before its last callback, which may well make the next one.
 AdRequest take(AdRequest& pending) {
     return std::exchange(pending, {});
@@ -66,7 +71,13 @@ bool AdService::InterstitialReady() {
 }
 
 void AdService::ShowReward(const std::string& logName, AdRequest request) {
-    show(VexleyAdType::Rewarded, logName, Service<AdService>()._rewardAdRequest = std::move(request));
+    AdRequest& pending = Service<AdService>()._rewardAdRequest;
+    // A request that would be replaced is closed as hidden first, so that its caller is not left waiting. Its close
+    // callback may ask again, so this runs until nothing is pending.
+    while (isPending(pending)) {
+        notify(take(pending).OnAdHidden);
+    }
+    show(VexleyAdType::Rewarded, logName, pending = std::move(request));
 }
 
 void AdService::ShowInterstitial(AdRequest request) {

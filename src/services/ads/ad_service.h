@@ -31,9 +31,11 @@ public:
     static bool RewardReady();
     static bool InterstitialReady();
 
-    /// The request replaces a pending one of its kind, which then hears nothing more. When no ad starts, it is
-    /// reported hidden at once.
+    /// A rewarded request that is still pending is reported hidden first, and hears nothing more. When no ad starts,
+    /// the new one is reported hidden at once.
     static void ShowReward(const std::string& logName, AdRequest request);
+    /// The request replaces a pending one, which then hears nothing more. When no ad starts, it is reported hidden at
+    /// once.
     static void ShowInterstitial(AdRequest request);
 
     static void ShowBanner(AdRequest request);

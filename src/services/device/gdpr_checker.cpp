@@ -1,5 +1,7 @@
 #include "services/device/gdpr_checker.h"
 
+#include "sdk/ad_mediation.h"
+#include "sdk/providers.h"
 #include "services/ads/ad_manager.h"
 
 namespace Pellbrook {
@@ -28,6 +30,15 @@ Ref<GDPRChecker> GDPRChecker::Instance() {
 void GDPRChecker::OnCreate() {
     VexleyGDPROpen.Subscribe(this, [] { AdManager::Instance().HideBanner(); });
     VexleyGDPRClose.Subscribe(this, [] { AdManager::Instance().ShowBanner(); });
+    const Sdk::AdMediation& mediation = *Sdk::Providers::Current().Ads;
+    mediation.ConsentFormOpened.Subscribe(this, [this] {
+        GDPRActive = true;
+        VexleyGDPROpen.Emit();
+    });
+    mediation.ConsentFormClosed.Subscribe(this, [this] {
+        GDPRActive = false;
+        VexleyGDPRClose.Emit();
+    });
 }
 
 void GDPRChecker::OnDestroy() {

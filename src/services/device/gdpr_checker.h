@@ -4,7 +4,8 @@
 
 namespace Pellbrook {
 
-/// Keeps the banner out of the way of a consent dialog that announces itself through these events.
+/// Keeps the banner out of the way of a consent dialog: the mediation SDK's form, and any other that announces itself
+/// through these events.
 class GDPRChecker : public Component {
 public:
     Subject<> VexleyGDPROpen;

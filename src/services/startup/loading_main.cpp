@@ -36,12 +36,21 @@ bool canReadSaves() {
     }
 }
 
-void recordInstallation() {
+/// The installation is recorded only once the event analytics can hear of it; until then every start tries again.
+bool recordInstallation() {
+    if (!AnalyticsManager::EventAnalyticsInitialized()) {
+        Log::Info("The installation is reported on a later start: the event analytics are not ready");
+        return false;
+    }
     const std::string version = NativeUtils::GetVersion();
-    const std::time_t now = std::chrono::system_clock::to_time_t(Application::Current().GetHost().WallClock());
     DataManager::SetInstallVersion(version);
     AnalyticsManager::Instance().SetUserProperty("install_version", version);
-    AnalyticsManager::Instance().SetUserProperty("install_time", fmt::format("{:%Y%m%d%H}", fmt::gmtime(now)));
+    // The hour of the first start, which a start that reports it late must not replace with its own.
+    const std::chrono::sys_time<std::chrono::milliseconds> installedAt{
+        std::chrono::milliseconds(PlayerData::Data().InstallTime)};
+    const std::time_t installed = std::chrono::system_clock::to_time_t(installedAt);
+    AnalyticsManager::Instance().SetUserProperty("install_time", fmt::format("{:%Y%m%d%H}", fmt::gmtime(installed)));
+    return true;
 }
 
 } // namespace
@@ -76,14 +85,11 @@ bool LoadingMain::areServicesReady() const {
 }
 
 void LoadingMain::OnNext() {
-    const bool isFirstRun = DataManager::InstallVersion().empty();
-    if (isFirstRun) {
-        recordInstallation();
-    }
+    const bool isInstallRecorded = DataManager::InstallVersion().empty() && recordInstallation();
     const RemoteConfigManager::ConfigData tuning = RemoteConfigManager::LoadRemoteData();
     AnalyticsManager::Instance().SetUserProperty("ab_pattern", tuning.ABPattern);
     Log::Info("ab_pattern:{}", tuning.ABPattern);
-    if (isFirstRun) {
+    if (isInstallRecorded) {
         AnalyticsManager::Instance().LogInstall();
     }
     AdManager::Instance().SetDayAndLevel(PlayerData::Data().CurrentDay, 1);

@@ -2,7 +2,9 @@
 
 #include "day/screens/screens_test.h"
 #include "day/screens/ui_toggle.h"
+#include "engine/runtime/preferences.h"
 #include "engine/ui/image.h"
+#include "sdk/local/local_ad_mediation.h"
 
 #include <set>
 
@@ -80,12 +82,13 @@ TEST_F(SettingsTest, OffersTheConsentFormOnlyWhereTheLawAsksForIt) {
     Machine.Locale = "de";
     Restart();
     StartScreens();
-    TapButton("ConsentNo");
+    ASSERT_TRUE(TapButton("ConsentNo"));
     RunSeconds(MotionTime);
     Open();
     EXPECT_TRUE(TapButton("OpenPrivacy"));
     RunSeconds(MotionTime);
     EXPECT_TRUE(TapButton("ConsentYes"));
+    EXPECT_EQ(Engine::Preferences::Get(Sdk::LocalAdMediation::ConsentKey), "granted");
 }
 
 } // namespace

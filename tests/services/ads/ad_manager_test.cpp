@@ -112,11 +112,13 @@ TEST_F(Ads, FailedLoadsAreRetriedEverySecondWithoutPilingUp) {
     EXPECT_TRUE(Manager().IsRewardReady());
 }
 
+/// Always has another ad, and leaves its events to the test.
+struct NeverEmptyNetwork : Sdk::LocalAdMediation {
+    bool IsReady(Sdk::AdFormat, const std::string&) const override { return true; }
+    void Show(Sdk::AdFormat, const std::string&, const std::string&) override {}
+};
+
 TEST_F(Ads, ARequestMadeInsideTheCloseCallbackIsKept) {
-    struct NeverEmptyNetwork : Sdk::LocalAdMediation {
-        bool IsReady(Sdk::AdFormat, const std::string&) const override { return true; }
-        void Show(Sdk::AdFormat, const std::string&, const std::string&) override {}
-    };
     Sdk::Providers::Current().Ads = std::make_unique<NeverEmptyNetwork>();
     StartAndSettle();
     std::optional<bool> second;
@@ -125,6 +127,22 @@ TEST_F(Ads, ARequestMadeInsideTheCloseCallbackIsKept) {
     Mediation().Rewarded.RewardReceived.Emit();
     Mediation().Rewarded.Hidden.Emit();
     EXPECT_EQ(second, true);
+}
+
+TEST_F(Ads, ASecondRequestEndsThePendingOneUnrewarded) {
+    Sdk::Providers::Current().Ads = std::make_unique<NeverEmptyNetwork>();
+    StartAndSettle();
+    const Task<bool> first = Manager().ShowRewardAsync("first");
+    Mediation().Rewarded.Displayed.Emit();
+    const Task<bool> second = Manager().ShowRewardAsync("second");
+    ASSERT_TRUE(first.IsDone());
+    EXPECT_FALSE(first.Result());
+    EXPECT_TRUE(Manager().GetPacing().LastRewardedAdClosedAt);
+
+    Mediation().Rewarded.RewardReceived.Emit();
+    Mediation().Rewarded.Hidden.Emit();
+    EXPECT_TRUE(second.Result());
+    EXPECT_EQ(AnalyticsData::Data().RewardReceiveCount, 1);
 }
 
 TEST_F(Ads, TheUserIdIsStoredOnceAndReused) {

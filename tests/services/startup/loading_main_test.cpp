@@ -1,6 +1,8 @@
 #include "core/save/data_serializer.h"
 #include "core/save/player_data.h"
 #include "engine/scene/scene.h"
+#include "sdk/local/local_analytics.h"
+#include "sdk/providers.h"
 #include "services/ads/ad_manager.h"
 #include "services/debug/debug_options.h"
 #include "services/startup/ui_completed_form.h"
@@ -42,6 +44,29 @@ TEST_F(StartUp, OnlyTheFirstStartRecordsTheInstallation) {
     SecondsToTheDayScene();
     EXPECT_THAT(TakeEvents(),
                 AllOf(Contains(R"(event user_property ab_pattern="")"), Not(Contains(HasSubstr("install")))));
+}
+
+TEST_F(StartUp, AnInstallationThatTheEventAnalyticsMissedIsReportedOnALaterStart) {
+    struct NeverStarting : Sdk::LocalEventAnalytics {
+        void Start() override {}
+    };
+    Machine.Now += std::chrono::hours(15);
+    Sdk::Providers::Current().Events = std::make_unique<NeverStarting>();
+    Start();
+    EXPECT_NEAR(SecondsToTheDayScene(), 10, Slack);
+    EXPECT_THAT(TakeEvents(), Not(Contains(HasSubstr("install"))));
+
+    Machine.Now += std::chrono::hours(30);
+    Restart();
+    Start();
+    SecondsToTheDayScene();
+    EXPECT_THAT(TakeEvents(), AllOf(Contains("event install").Times(1),
+                                    IsSupersetOf({R"(event user_property install_version="1.0.0")",
+                                                  R"(event user_property install_time="2026010115")"})));
+    Restart();
+    Start();
+    SecondsToTheDayScene();
+    EXPECT_THAT(TakeEvents(), Not(Contains(HasSubstr("install"))));
 }
 
 TEST_F(StartUp, WaitsForASlowMediationSdkAndGivesUpOnABrokenOne) {
