@@ -1,4 +1,5 @@
 #include "core/localization/localization_manager.h"
+#include "core/save/data_manager.h"
 #include "core/save/analytics_data.h"
 #include "core/save/data_serializer.h"
 #include "core/save/player_data.h"
@@ -51,6 +52,16 @@ struct Saves : GameTest {
         Signboard::SignboardData::Data().Save();
         TutorialData::Data().IsUpgradeDone = true;
         TutorialData::Data().Save();
+        DataManager::SetIsHapticOn(false);
+    }
+
+    /// Reads every record, as the game does for those it uses, and finds what was saved in each.
+    static void ExpectTheRarerRecords(const std::string& harm) {
+        EXPECT_GE(AnalyticsData::Data().RewardReceiveCount, 1) << harm;
+        EXPECT_TRUE(TutorialData::Data().IsUpgradeDone) << harm;
+        EXPECT_NE(Signboard::SignboardData::Data().Texure(), nullptr) << harm;
+        EXPECT_FALSE(DataManager::IsHapticOn()) << harm;
+        EXPECT_EQ(DataManager::InstallVersion(), "1.0.0") << harm;
     }
 
     /// Plays on while the storage refuses writes, and gives how often the notice came up.
@@ -87,6 +98,7 @@ TEST_P(HurtRecord, UnderEachHarmTheGameStartsAndEndsItsDaysAtMostOneFinishedDayB
         const int firstDay = CurrentDay();
         EXPECT_TRUE(Game->PlayDays(DaysAfter)) << harm << ": the days do not end";
         EXPECT_EQ(CurrentDay(), firstDay + DaysAfter) << harm;
+        ExpectTheRarerRecords(harm);
         auto lines = Logged.TakeWarnings();
         std::ranges::move(Logged.TakeErrors(), std::back_inserter(lines));
         EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("The save file of " + key))) << harm;

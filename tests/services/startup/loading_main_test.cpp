@@ -99,8 +99,8 @@ TEST_F(StartUp, GoesOnOverSavesThatCannotBeOpenedAndSavesAnew) {
     Start();
     EXPECT_NEAR(SecondsToTheDayScene(), 1, Slack);
     EXPECT_FALSE(App->AbortReason());
-    EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("player_data cannot be read"),
-                                                 HasSubstr("install_version cannot be read")));
+    EXPECT_THAT(Logged.TakeErrors(),
+                ElementsAre(HasSubstr("player_data cannot be read"), HasSubstr("install_version cannot be read")));
 
     Restart();
     EXPECT_GT(PlayerData::Data().InstallTime, 0);
