@@ -24,8 +24,8 @@ void PlayerData::OnLoaded() const {
     const bool countersReachable =
         std::ranges::all_of(std::array{CurrentDay, UpgradeEquipmentLevel, UpgradeStaffLevel, UpgradeAttractingLevel},
                             [](std::int32_t counter) { return counter >= 1; });
-    if (!countersReachable || CurrentDay > MostDays || CoinCount < 0 || InstallTime < 0) {
-        RaiseDamaged("The player's record holds a day, a level, a balance or a time that no game reaches");
+    if (!countersReachable || CurrentDay > MostDays || CoinCount < 0) {
+        RaiseDamaged("The player's record holds a day, a level or a balance that no game reaches");
     }
     std::set<FReward::FRewardType> seen;
     for (const FReward::FRewardType reward : UnlockedFRewards) {

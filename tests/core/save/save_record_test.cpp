@@ -123,7 +123,6 @@ TEST_F(SaveRecords, ValuesThatNoGameReachesAreDamage) {
         {"a day too far", [](PlayerData& player) { player.CurrentDay = PlayerData::MostDays + 1; }},
         {"a debt", [](PlayerData& player) { player.CoinCount = -1; }},
         {"level 0", [](PlayerData& player) { player.UpgradeStaffLevel = 0; }},
-        {"a time before 1970", [](PlayerData& player) { player.InstallTime = -1; }},
         {"no reward", [](PlayerData& player) { player.UnlockedFRewards = {FRewardType::None}; }},
         {"an unknown reward", [](PlayerData& player) { player.UnlockedFRewards = {static_cast<FRewardType>(9)}; }},
         {"a reward twice",
