@@ -1,6 +1,6 @@
 #include "core/localization/localization_manager.h"
-#include "core/save/data_manager.h"
 #include "core/save/analytics_data.h"
+#include "core/save/data_manager.h"
 #include "core/save/data_serializer.h"
 #include "core/save/player_data.h"
 #include "core/save/signboard_data.h"
