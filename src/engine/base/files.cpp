@@ -69,7 +69,11 @@ int FileCalls::Keep(const std::filesystem::path& file, const std::filesystem::pa
     const std::string link = copy.string() + ".tmp";
     ::unlink(link.c_str());
     if (::link(file.c_str(), link.c_str()) != 0) {
-        return -1;
+        // A file system without links (a memory card's) gets a copy of the bytes instead.
+        std::error_code failure;
+        if (errno == ENOENT || !std::filesystem::copy_file(file, link, failure)) {
+            return -1;
+        }
     }
     if (std::rename(link.c_str(), copy.c_str()) != 0) {
         const int failure = errno;
