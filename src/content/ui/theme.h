@@ -62,6 +62,7 @@ inline constexpr int Screen = 50;
 inline constexpr int Dialog = 60;
 inline constexpr int Confetti = 70;
 inline constexpr int Transition = 80;
+inline constexpr int Notice = 90;  ///< What the game tells the player whatever is on screen, even mid-fade.
 inline constexpr int System = 100; ///< Ads and the dialogs of the outside services.
 } // namespace CanvasOrder
 

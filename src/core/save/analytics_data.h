@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save/save_errors.h"
 #include "core/save/save_record.h"
 
 #include <cstdint>
@@ -15,6 +16,13 @@ public:
 
     std::int32_t InterImpressionCount = 0;
     std::int32_t RewardReceiveCount = 0;
+
+    /// A count below 0 is damage.
+    void OnLoaded() const {
+        if (InterImpressionCount < 0 || RewardReceiveCount < 0) {
+            RaiseDamaged("The analytics record holds a count below 0");
+        }
+    }
 
     void VisitStoredFields(auto visit) {
         visit("InterImpressionCount", InterImpressionCount);

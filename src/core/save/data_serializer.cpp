@@ -9,6 +9,46 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* SaveDirectory = "serialize_data";
+constexpr const char* CopySuffix = ".bak";
+
+/// How one of a key's two files was found.
+struct FileReading {
+    enum class Result : std::uint8_t { Missing, Good, Damaged, Unreadable };
+
+    Result Outcome = Result::Missing;
+    std::optional<SaveValue> Value;
+    std::string Reason;
+};
+
+FileReading readFile(const fs::path& file, const DataSerializerConfig& config,
+                     const std::function<bool(const SaveValue&)>& accepts) {
+    using enum FileReading::Result;
+    try {
+        std::optional<SaveValue> value = SaveFile::ReadFile(file, config);
+        if (!value) {
+            return {};
+        }
+        if (!accepts(*value)) {
+            return {.Outcome = Damaged, .Reason = "it holds a value of another type"};
+        }
+        return {.Outcome = Good, .Value = std::move(value)};
+    } catch (const DamagedSaveError& damage) {
+        return {.Outcome = Damaged, .Reason = damage.what()};
+    } catch (const Engine::Error& failure) {
+        return {.Outcome = Unreadable, .Reason = failure.what()};
+    }
+}
+
+/// Moves a file out of the way for good, under a name that no later trouble takes; gives where it went.
+std::optional<fs::path> setAside(const fs::path& file, std::string_view why) {
+    fs::path aside = fmt::format("{}.{}", file.string(), why);
+    std::error_code failure;
+    for (int number = 2; fs::exists(fs::symlink_status(aside, failure)); ++number) {
+        aside = fmt::format("{}.{}-{}", file.string(), why, number);
+    }
+    fs::rename(file, aside, failure);
+    return failure ? std::nullopt : std::optional(aside);
+}
 
 bool isNullRecord(const SaveValue& data) {
     return std::visit(
@@ -39,7 +79,8 @@ void DataSerializer::SetData(const std::string& key, SaveValue data, bool withAp
     if (isNullRecord(data)) {
         Raise("A null record cannot be stored. key={}", key);
     }
-    _cache[key] = {.Data = std::move(data)};
+    CacheData& entry = _cache[key];
+    entry = {.Data = std::move(data), .FileIsGood = entry.FileIsGood};
     if (withApply) {
         Apply(key);
     }
@@ -51,11 +92,29 @@ void DataSerializer::SetDataOrPlayOn(const std::string& key, SaveValue data) {
         Apply(key);
     } catch (const Engine::Error&) {
         Log::Warning("Playing on with {} unsaved", key);
+        return;
+    }
+    // The storage takes writes again: what it refused before goes along now.
+    applyUnsaved();
+}
+
+void DataSerializer::applyUnsaved() {
+    for (auto& [key, entry] : _cache) {
+        if (!entry.Saved && !entry.Disabled) {
+            try {
+                write(key, entry);
+            } catch (const Engine::Error&) {
+                Log::Warning("Playing on with {} unsaved", key);
+                return;
+            }
+        }
     }
 }
 
 bool DataSerializer::ExistsData(const std::string& key) const {
-    return _cache.contains(key) || fs::exists(GetFilePath(key));
+    std::error_code ignored;
+    return _cache.contains(key) || fs::exists(fs::symlink_status(GetFilePath(key), ignored)) ||
+           fs::exists(GetCopyPath(key), ignored);
 }
 
 void DataSerializer::RemoveData(const std::string& key, bool withApply) {
@@ -77,11 +136,42 @@ void DataSerializer::Apply(const std::string& key) {
     }
     if (entry->Disabled) {
         fs::remove(GetFilePath(key));
+        fs::remove(GetCopyPath(key));
         _cache.erase(key);
         return;
     }
-    SaveFile::WriteFile(entry->Data, GetFilePath(key), _config);
-    entry->Saved = true;
+    write(key, *entry);
+}
+
+void DataSerializer::write(const std::string& key, CacheData& entry) {
+    // Only a file known to be good may become the copy: a damaged one would push out the last good record.
+    const fs::path keepOldAs = entry.FileIsGood ? GetCopyPath(key) : fs::path();
+    try {
+        SaveFile::WriteFile(entry.Data, GetFilePath(key), _config, *_calls, keepOldAs);
+    } catch (const Engine::Error&) {
+        _isRefusingWrites = true;
+        throw;
+    }
+    entry.Saved = true;
+    entry.FileIsGood = true;
+    _isRefusingWrites = false;
+    keepFirstCopy(key, entry.Data);
+}
+
+void DataSerializer::keepFirstCopy(const std::string& key, const SaveValue& data) const {
+    // A first save has no old record to keep, so its own becomes the copy until the next save. This is only a
+    // safeguard: the record itself is saved, so a failure here is no failure of the save.
+    std::error_code ignored;
+    const fs::path copy = GetCopyPath(key);
+    if (fs::exists(copy, ignored)) {
+        return;
+    }
+    try {
+        const auto bytes = SaveFile::DataToBytes(data, _config);
+        Engine::WriteFileAtomically(copy, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, *_calls);
+    } catch (const Engine::Error& failure) {
+        Log::Info("No first copy of {} is kept: {}", key, failure.what());
+    }
 }
 
 void DataSerializer::Apply() {
@@ -118,6 +208,10 @@ fs::path DataSerializer::GetFilePath(std::string_view key) const {
     return _folder / CryptoUtil::Hash(key, CryptoUtil::HashAlgorithm::SHA256);
 }
 
+fs::path DataSerializer::GetCopyPath(std::string_view key) const {
+    return GetFilePath(key).string() + CopySuffix;
+}
+
 DataSerializer::CacheData* DataSerializer::getCacheData(const std::string& key) {
     if (const auto cached = _cache.find(key); cached != _cache.end()) {
         return &cached->second;
@@ -126,18 +220,36 @@ DataSerializer::CacheData* DataSerializer::getCacheData(const std::string& key) 
     if (!data) {
         return nullptr;
     }
-    return &(_cache[key] = {.Data = std::move(*data), .Saved = true});
+    return &(_cache[key] = {.Data = std::move(*data), .Saved = true, .FileIsGood = true});
 }
 
-void DataSerializer::setAside(const std::string& key, const DamagedSaveError& damage) {
+DataSerializer::CacheData* DataSerializer::loadOrRecover(const std::string& key,
+                                                         const std::function<bool(const SaveValue&)>& accepts,
+                                                         SaveValue defaultValue) {
+    using enum FileReading::Result;
     const fs::path file = GetFilePath(key);
-    fs::path aside = file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    FileReading reading = readFile(file, _config, accepts);
+    if (reading.Outcome == Good) {
+        return &(_cache[key] = {.Data = std::move(*reading.Value), .Saved = true, .FileIsGood = true});
     }
-    Log::Error("The save file of {} is damaged and is moved to {}: {}", key, aside.string(), damage.what());
-    fs::rename(file, aside);
-    _cache.erase(key);
+    FileReading copy = readFile(GetCopyPath(key), _config, accepts);
+    if (reading.Outcome == Missing && copy.Outcome == Missing) {
+        return nullptr;
+    }
+    std::string trouble = "is missing";
+    if (reading.Outcome != Missing) {
+        const std::optional<fs::path> aside = setAside(file, reading.Outcome == Damaged ? "damaged" : "unreadable");
+        trouble = fmt::format("{} ({}) and {}", reading.Outcome == Damaged ? "is damaged" : "cannot be read",
+                              reading.Reason, aside ? "is moved to " + aside->string() : "cannot be moved aside");
+    }
+    // Nothing is written here: the next save writes the record, and until then its copy stays as it is.
+    if (copy.Outcome == Good) {
+        Log::Write(reading.Outcome == Missing ? Log::Level::Info : Log::Level::Warning,
+                   fmt::format("The save file of {} {}; its copy from the save before takes its place", key, trouble));
+        return &(_cache[key] = {.Data = std::move(*copy.Value), .Saved = true});
+    }
+    Log::Error("The save file of {} {}, and it has no good copy; it starts anew", key, trouble);
+    return &(_cache[key] = {.Data = std::move(defaultValue), .Saved = true});
 }
 
 } // namespace Pellbrook

@@ -3,6 +3,7 @@
 #include "core/save/save_errors.h"
 #include "core/save/save_file.h"
 
+#include <functional>
 #include <map>
 
 namespace Pellbrook {
@@ -20,7 +21,8 @@ public:
     /// Caches the value itself; `withApply` also writes it, and raises when that fails.
     void SetData(const std::string& key, SaveValue data, bool withApply = false);
 
-    /// Caches and writes the value. A failed write is only logged; the entry stays unsaved.
+    /// Caches and writes the value, and then whatever else is still unsaved. A failed write is only logged, and
+    /// the entry stays unsaved for the next write to take along.
     void SetDataOrPlayOn(const std::string& key, SaveValue data);
 
     /// `defaultValue` for a key with neither cache entry nor file, an empty `T` for one whose removal is pending.
@@ -31,26 +33,27 @@ public:
         if (!entry) {
             return defaultValue;
         }
-        if (entry->Disabled) {
-            return T{};
-        }
-        if (!std::holds_alternative<T>(entry->Data)) {
-            RaiseDamaged("The value stored under {} is of another type", key);
-        }
-        return std::get<T>(entry->Data);
+        return valueOf<T>(key, *entry);
     }
 
-    /// As `GetData`, but a damaged file is logged and moved aside, and the default answers. A file that merely
-    /// cannot be read still raises, so that nothing is ever saved over it.
+    /// As `GetData`, but never raises for what is on disk: a file that is damaged or cannot be read is moved aside,
+    /// and the record comes from the copy that the last save kept, or failing that from `defaultValue`. Either way
+    /// it is logged once and cached, so that the key is read once in a run.
     template <class T>
     T GetDataOrRecover(const std::string& key, T defaultValue) {
-        try {
-            return GetData<T>(key, defaultValue);
-        } catch (const DamagedSaveError& damage) {
-            setAside(key, damage);
-            return defaultValue;
+        if (const auto cached = _cache.find(key); cached != _cache.end()) {
+            return valueOf<T>(key, cached->second);
         }
+        const auto holdsT = [](const SaveValue& value) { return std::holds_alternative<T>(value); };
+        const CacheData* entry = loadOrRecover(key, holdsT, defaultValue);
+        return entry ? valueOf<T>(key, *entry) : defaultValue;
     }
+
+    /// True from a write that the storage refused until the next one that it takes.
+    bool IsRefusingWrites() const { return _isRefusingWrites; }
+
+    /// The system calls behind every write; a test passes calls that fail.
+    void UseFileCalls(std::shared_ptr<const Engine::FileCalls> calls) { _calls = std::move(calls); }
 
     bool ExistsData(const std::string& key) const;
     void RemoveData(const std::string& key, bool withApply = false);
@@ -68,20 +71,40 @@ public:
     void EnableCompression(bool enable = true) { _config.EnableCompression = enable; }
 
     std::filesystem::path GetFilePath(std::string_view key) const;
+    /// The key's file as it was before its last write: the last good record, should the file itself be lost.
+    std::filesystem::path GetCopyPath(std::string_view key) const;
 
 private:
     struct CacheData {
         SaveValue Data;
-        bool Saved = false;    ///< The file holds the value as it was last set.
-        bool Disabled = false; ///< Removed; the file is still to be deleted.
+        bool Saved = false;      ///< The file holds the value as it was last set.
+        bool Disabled = false;   ///< Removed; the file is still to be deleted.
+        bool FileIsGood = false; ///< The file holds a good record, which the next write keeps as the copy.
     };
 
+    template <class T>
+    T valueOf(const std::string& key, const CacheData& entry) const {
+        if (entry.Disabled) {
+            return T{};
+        }
+        if (!std::holds_alternative<T>(entry.Data)) {
+            RaiseDamaged("The value stored under {} is of another type", key);
+        }
+        return std::get<T>(entry.Data);
+    }
+
     CacheData* getCacheData(const std::string& key);
-    void setAside(const std::string& key, const DamagedSaveError& damage);
+    CacheData* loadOrRecover(const std::string& key, const std::function<bool(const SaveValue&)>& accepts,
+                             SaveValue defaultValue);
+    void write(const std::string& key, CacheData& entry);
+    void keepFirstCopy(const std::string& key, const SaveValue& data) const;
+    void applyUnsaved();
 
     std::filesystem::path _folder;
     DataSerializerConfig _config;
     std::map<std::string, CacheData> _cache;
+    std::shared_ptr<const Engine::FileCalls> _calls = std::make_shared<Engine::FileCalls>();
+    bool _isRefusingWrites = false;
 };
 
 } // namespace Pellbrook

@@ -1,6 +1,9 @@
 #include "core/save/player_data.h"
 
 #include "core/game.h"
+#include "core/save/save_errors.h"
+
+#include <set>
 
 namespace Pellbrook::SaveData {
 
@@ -17,9 +20,20 @@ void PlayerData::SetInstallTime() {
     }
 }
 
-void PlayerData::OnLoaded() {
-    for (std::int32_t* counter : {&CurrentDay, &UpgradeEquipmentLevel, &UpgradeStaffLevel, &UpgradeAttractingLevel}) {
-        *counter = std::max(*counter, 1);
+void PlayerData::OnLoaded() const {
+    const bool countersReachable =
+        std::ranges::all_of(std::array{CurrentDay, UpgradeEquipmentLevel, UpgradeStaffLevel, UpgradeAttractingLevel},
+                            [](std::int32_t counter) { return counter >= 1; });
+    if (!countersReachable || CurrentDay > MostDays || CoinCount < 0) {
+        RaiseDamaged("The player's record holds a day, a level or a balance that no game reaches");
+    }
+    std::set<FReward::FRewardType> seen;
+    for (const FReward::FRewardType reward : UnlockedFRewards) {
+        const auto number = static_cast<int>(reward);
+        if (number <= static_cast<int>(FReward::FRewardType::None) ||
+            number > static_cast<int>(FReward::FRewardType::RepairCar) || !seen.insert(reward).second) {
+            RaiseDamaged("The player's record lists a reward that no game gives");
+        }
     }
 }
 

@@ -55,10 +55,11 @@ std::optional<SaveValue> ReadFile(const std::filesystem::path& filePath, const D
 }
 
 void WriteFile(const SaveValue& data, const std::filesystem::path& filePath, const DataSerializerConfig& config,
-               const Engine::FileCalls& calls) {
+               const Engine::FileCalls& calls, const std::filesystem::path& keepOldAs) {
     try {
         const auto bytes = DataToBytes(data, config);
-        Engine::WriteFileAtomically(filePath, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, calls);
+        Engine::WriteFileAtomically(filePath, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, calls,
+                                    keepOldAs);
     } catch (const std::exception& failure) {
         Engine::Log::Error("Filed to write file : filepath={}", filePath.string());
         Engine::Log::Error("{}", failure.what());

@@ -26,9 +26,10 @@ SaveValue BytesToData(std::span<const std::uint8_t> bytes, const DataSerializerC
 /// that cannot be read.
 std::optional<SaveValue> ReadFile(const std::filesystem::path& filePath, const DataSerializerConfig& config);
 
-/// Replaces the file as a whole or not at all. A failure is logged and raised.
+/// Replaces the file as a whole or not at all, and with `keepOldAs` keeps its old content there. A failure is logged
+/// and raised.
 void WriteFile(const SaveValue& data, const std::filesystem::path& filePath, const DataSerializerConfig& config,
-               const Engine::FileCalls& calls = {});
+               const Engine::FileCalls& calls = {}, const std::filesystem::path& keepOldAs = {});
 
 } // namespace SaveFile
 } // namespace Pellbrook

@@ -10,7 +10,8 @@ namespace Pellbrook {
 template <class Record>
 class SaveRecord : public std::enable_shared_from_this<Record> {
 public:
-    /// The record of this run: read on first use, and new when its file is missing or damaged. Ask again each
+    /// The record of this run: read once, on first use. A file that is damaged or cannot be read gives way to the
+    /// copy that the save before kept, and failing that to a new record. Ask again each
     /// frame instead of keeping the reference, since the debug options can reset it.
     static Record& Data();
 
@@ -21,10 +22,11 @@ public:
     void Save();
 
     /// The save for game flows: a failure (a full disk) is logged and play goes on. The changes stay in memory, and
-    /// the next save tries again.
+    /// the next save of any record writes them too.
     void SaveOrPlayOn();
 
-    /// A record may hide these to tidy what was read from a file, and to let go of things when it is forgotten.
+    /// A record may hide these to refuse what was read from a file (with `DamagedSaveError`), and to let go of
+    /// things when it is forgotten.
     void OnLoaded() {}
     void OnReset() {}
 };

@@ -1,5 +1,6 @@
 #include "core/save/signboard_data.h"
 
+#include "core/save/save_errors.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/render/texture.h"
@@ -25,6 +26,17 @@ std::vector<int> SignboardData::Version() const {
         next = stop + 1;
     }
     Engine::Raise("The signboard record has a malformed version");
+}
+
+void SignboardData::OnLoaded() const {
+    try {
+        Version();
+    } catch (const Engine::Error&) {
+        RaiseDamaged("The signboard record has a malformed version");
+    }
+    if (_bytes && !Engine::Bitmap::DecodePng(*_bytes)) {
+        RaiseDamaged("The signboard drawing does not decode");
+    }
 }
 
 Engine::TexturePtr SignboardData::Texure() {

@@ -29,6 +29,8 @@ public:
     void Update(std::optional<std::vector<std::uint8_t>> bytes);
 
     void OnReset() { Update(std::nullopt); }
+    /// A version that does not read as one, or a drawing that does not decode, is damage.
+    void OnLoaded() const;
 
     void VisitStoredFields(auto visit) {
         visit("_version", _version);

@@ -64,7 +64,40 @@ int FileCalls::Rename(const std::filesystem::path& from, const std::filesystem::
     return std::rename(from.c_str(), to.c_str());
 }
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view content, const FileCalls& calls) {
+int FileCalls::Keep(const std::filesystem::path& file, const std::filesystem::path& copy) const {
+    // A second link costs no copying, and the rename swaps the copy whole.
+    const std::string link = copy.string() + ".tmp";
+    ::unlink(link.c_str());
+    if (::link(file.c_str(), link.c_str()) != 0) {
+        // A file system without links (a memory card's) gets a copy of the bytes instead.
+        std::error_code failure;
+        if (errno == ENOENT || !std::filesystem::copy_file(file, link, failure)) {
+            return -1;
+        }
+    }
+    if (std::rename(link.c_str(), copy.c_str()) != 0) {
+        const int failure = errno;
+        ::unlink(link.c_str());
+        errno = failure;
+        return -1;
+    }
+    return 0;
+}
+
+int FileCalls::SyncFolder(const std::filesystem::path& folder) const {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return -1;
+    }
+    const int result = ::fsync(descriptor);
+    const int failure = errno;
+    ::close(descriptor);
+    errno = failure;
+    return result;
+}
+
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view content, const FileCalls& calls,
+                         const std::filesystem::path& keepOldAs) {
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
     TemporaryFile file{.Path = path.string() + ".tmp"};
@@ -79,7 +112,13 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
         content.remove_prefix(static_cast<std::size_t>(written));
     }
     require(calls.Flush(file.Descriptor) == 0, "flush", file.Path);
+    if (!keepOldAs.empty()) {
+        // Nothing to keep is no failure: a first write has no old content.
+        require(calls.Keep(path, keepOldAs) == 0 || errno == ENOENT, "keep a copy of", path);
+    }
     require(calls.Rename(file.Path, path) == 0, "rename", file.Path);
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    require(calls.SyncFolder(folder) == 0, "sync the folder of", path);
 }
 
 } // namespace Engine

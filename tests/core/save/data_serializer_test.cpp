@@ -1,5 +1,7 @@
 #include "support/save_test.h"
 
+#include <unistd.h>
+
 namespace Pellbrook {
 namespace {
 
@@ -12,34 +14,87 @@ using testing::HasSubstr;
 struct FaultyDisk : Engine::FileCalls {
     explicit FaultyDisk(std::string step) : FailingStep(std::move(step)) {}
 
-    int Create(const fs::path& path) const override { return FailingStep == "create" ? -1 : FileCalls::Create(path); }
-    int Flush(int file) const override { return FailingStep == "flush" ? -1 : FileCalls::Flush(file); }
+    int Create(const fs::path& path) const override { return fails("create") ? -1 : FileCalls::Create(path); }
+    int Flush(int file) const override { return fails("flush") ? -1 : FileCalls::Flush(file); }
 
     std::ptrdiff_t Write(int file, std::string_view bytes) const override {
-        errno = ENOSPC;
-        return FailingStep == "write" && ++Writes > 1 ? -1 : FileCalls::Write(file, bytes.substr(0, 8));
+        return fails("write") && ++Writes > 1 ? -1 : FileCalls::Write(file, bytes.substr(0, 8));
+    }
+
+    int Keep(const fs::path& file, const fs::path& copy) const override {
+        return fails("keep") ? -1 : FileCalls::Keep(file, copy);
     }
 
     int Rename(const fs::path& from, const fs::path& to) const override {
-        return FailingStep == "rename" ? -1 : FileCalls::Rename(from, to);
+        return fails("rename") ? -1 : FileCalls::Rename(from, to);
+    }
+
+    int SyncFolder(const fs::path& folder) const override { return fails("sync") ? -1 : FileCalls::SyncFolder(folder); }
+
+    bool fails(std::string_view step) const {
+        errno = ENOSPC;
+        return FailingStep == step;
     }
 
     std::string FailingStep;
     mutable int Writes = 0;
 };
 
-TEST_F(SaveStore, ASaveThatFailsAtAnyStepLeavesTheWholeOldRecord) {
-    const fs::path file = Store().GetFilePath("key");
-    Store().SetData("key", "old", true);
-    for (const char* step : {"create", "write", "flush", "rename"}) {
-        EXPECT_THROW(SaveFile::WriteFile("new", file, {}, FaultyDisk(step)), Engine::Error);
-        EXPECT_THAT(Logged.TakeErrors(), ElementsAre("Filed to write file : filepath=" + file.string(),
-                                                     HasSubstr(std::string("Cannot ") + step)));
-        EXPECT_EQ(DataSerializer().GetData<std::string>("key"), "old") << step;
-        EXPECT_EQ(FileCount(), 1) << step;
+/// The words of each step in the failure that it raises.
+const std::map<std::string, std::string> StepWords{
+    {"create", "create"},       {"write", "write"},   {"flush", "flush"},
+    {"keep", "keep a copy of"}, {"rename", "rename"}, {"sync", "sync the folder of"},
+};
+
+TEST_F(SaveStore, ASaveThatFailsAtAnyStepLeavesTheOldOrTheNewRecordAndAWholeCopy) {
+    for (const auto& [step, words] : StepWords) {
+        const fs::path file = Store().GetFilePath(step);
+        Store().SetData(step, "first", true);
+        Store().SetData(step, "second", true);
+        Store().UseFileCalls(std::make_shared<FaultyDisk>(step));
+        EXPECT_THROW(Store().SetData(step, "third", true), Engine::Error);
+        EXPECT_THAT(Logged.TakeErrors(),
+                    ElementsAre("Filed to write file : filepath=" + file.string(), HasSubstr("Cannot " + words)));
+        EXPECT_TRUE(Store().IsRefusingWrites());
+
+        // The disk now holds what a process killed at this step leaves, but for a temporary file that nobody reads.
+        const std::string found = DataSerializer().GetDataOrRecover<std::string>(step, "");
+        EXPECT_THAT(found, testing::AnyOf("second", "third")) << step;
+        fs::remove(file);
+        const std::string kept = DataSerializer().GetDataOrRecover<std::string>(step, "");
+        EXPECT_THAT(kept, testing::AnyOf("first", "second")) << step;
+
+        Store().UseFileCalls(std::make_shared<FaultyDisk>("none"));
+        Store().SetData(step, "fourth", true);
+        EXPECT_FALSE(Store().IsRefusingWrites());
+        EXPECT_EQ(DataSerializer().GetDataOrRecover<std::string>(step, ""), "fourth");
     }
-    SaveFile::WriteFile("new", file, {}, FaultyDisk("none"));
-    EXPECT_EQ(DataSerializer().GetData<std::string>("key"), "new");
+    Logged.TakeInfos();
+}
+
+TEST_F(SaveStore, APlayOnSaveTakesAlongWhatTheStorageRefusedBefore) {
+    Store().UseFileCalls(std::make_shared<FaultyDisk>("create"));
+    Store().SetDataOrPlayOn("refused", "kept in memory");
+    EXPECT_THAT(Logged.TakeWarnings(), ElementsAre("Playing on with refused unsaved"));
+    Logged.TakeErrors();
+    Store().UseFileCalls(std::make_shared<FaultyDisk>("none"));
+    Store().SetDataOrPlayOn("later", "saved");
+    EXPECT_EQ(DataSerializer().GetData<std::string>("refused"), "kept in memory");
+}
+
+TEST_F(SaveStore, AFolderWithoutWritePermissionKeepsTheLastSave) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "the superuser writes whatever the permissions say";
+    }
+    const fs::path folder = Store().GetFilePath("key").parent_path();
+    Store().SetData("key", "saved", true);
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+    Store().SetDataOrPlayOn("key", "refused");
+    EXPECT_TRUE(Store().IsRefusingWrites());
+    EXPECT_EQ(DataSerializer().GetData<std::string>("key"), "saved");
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    Logged.TakeErrors();
+    Logged.TakeWarnings();
 }
 
 TEST_F(SaveStore, ChangesAndRemovalsReachTheFilesOnlyWhenApplied) {
@@ -58,7 +113,7 @@ TEST_F(SaveStore, ChangesAndRemovalsReachTheFilesOnlyWhenApplied) {
     Store().Apply();
     EXPECT_EQ(DataSerializer().GetData<std::string>("changed"), "new");
     EXPECT_TRUE(Store().GetData("removed", true));
-    EXPECT_EQ(FileCount(), 1);
+    EXPECT_EQ(FileCount(), 2); // the changed record and its copy
 }
 
 TEST_F(SaveStore, RaisesForDamageAWrongTypeAndANullRecord) {

@@ -1,4 +1,5 @@
 #include "engine/render/texture.h"
+#include "support/save_harms.h"
 #include "support/save_test.h"
 
 namespace Pellbrook {
@@ -61,28 +62,90 @@ TEST_F(SaveRecords, ADamagedFileIsMovedAsideAndANewRecordTakesItsPlace) {
     EXPECT_EQ(BytesOf(file + ".damaged-2"), SampleOf("tutorial_data"));
 }
 
-TEST_F(SaveRecords, AFileThatCannotBeOpenedIsLeftAloneAndTriedAgain) {
-    const fs::path file = Store().GetFilePath("player_data");
-    fs::create_symlink(file, file); // a loop, which not even the superuser can open
-    EXPECT_THROW(PlayerData::Data(), Engine::Error);
-    EXPECT_TRUE(fs::is_symlink(file));
-
-    PutFile("player_data", SampleOf("player_data"));
-    EXPECT_EQ(PlayerData::Data().CurrentDay, 12);
+/// Another value of the same kind.
+SaveValue otherThan(const SaveValue& value) {
+    return std::visit(
+        [](const auto& content) -> SaveValue {
+            using T = std::decay_t<decltype(content)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                return !content;
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                return content + ".1";
+            } else {
+                return std::make_shared<typename T::element_type>();
+            }
+        },
+        value);
 }
 
-TEST_F(SaveRecords, NonsenseInAValidFileIsTidied) {
-    PlayerData::Data().CurrentDay = 0;
-    PlayerData::Data().UpgradeStaffLevel = -3;
+TEST_F(SaveRecords, EveryHarmToEveryRecordGivesWayToTheCopyOfTheSaveBefore) {
+    for (const char* key : Keys) {
+        for (const auto& [harm, hurt] : SaveHarms) {
+            const SaveValue before = SaveFile::BytesToData(SampleOf(key), {});
+            Store().SetData(key, before, true);
+            Store().SetData(key, otherThan(before), true);
+            hurt(Store().GetFilePath(key));
+
+            DataSerializer store;
+            const auto reread = [&] {
+                return std::visit([&](const auto& content) { return SaveValue(store.GetDataOrRecover(key, content)); },
+                                  otherThan(before));
+            };
+            EXPECT_EQ(Serialize(reread()), Serialize(before)) << key << ", " << harm;
+            EXPECT_EQ(Serialize(reread()), Serialize(before)) << key << ", " << harm;
+            EXPECT_THAT(Logged.TakeWarnings(), ElementsAre(HasSubstr("its copy from the save before takes its place")))
+                << key << ", " << harm;
+            const char* aside = harm == "unreadable" ? ".unreadable" : ".damaged";
+            EXPECT_TRUE(fs::exists(Store().GetFilePath(key).string() + aside)) << key << ", " << harm;
+            Store().ClearAllData();
+            fs::remove_all(Store().GetFilePath(key).string() + aside);
+        }
+    }
+}
+
+TEST_F(SaveRecords, AFileThatCannotBeOpenedIsReadOnceAndMovedAsideAndTheNextSaveTakesItsPlace) {
+    const fs::path file = Store().GetFilePath("player_data");
+    fs::create_symlink(file, file); // a loop, which not even the superuser can open
+    EXPECT_EQ(PlayerData::Data().CurrentDay, 1);
+    EXPECT_EQ(&PlayerData::Data(), &PlayerData::Data());
+    EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+    EXPECT_TRUE(fs::is_symlink(file.string() + ".unreadable"));
+
+    PlayerData::Data().CurrentDay = 4;
     PlayerData::Data().Save();
+    Restart();
+    EXPECT_EQ(PlayerData::Data().CurrentDay, 4);
+}
+
+TEST_F(SaveRecords, ValuesThatNoGameReachesAreDamage) {
+    const std::map<std::string, std::function<void(PlayerData&)>> unreachable{
+        {"day 0", [](PlayerData& player) { player.CurrentDay = 0; }},
+        {"a day too far", [](PlayerData& player) { player.CurrentDay = PlayerData::MostDays + 1; }},
+        {"a debt", [](PlayerData& player) { player.CoinCount = -1; }},
+        {"level 0", [](PlayerData& player) { player.UpgradeStaffLevel = 0; }},
+        {"no reward", [](PlayerData& player) { player.UnlockedFRewards = {FRewardType::None}; }},
+        {"an unknown reward", [](PlayerData& player) { player.UnlockedFRewards = {static_cast<FRewardType>(9)}; }},
+        {"a reward twice",
+         [](PlayerData& player) { player.UnlockedFRewards = {FRewardType::CarWash, FRewardType::CarWash}; }},
+    };
+    for (const auto& [name, spoil] : unreachable) {
+        PlayerData::Data().CurrentDay = 3;
+        PlayerData::Data().Save();
+        spoil(PlayerData::Data());
+        PlayerData::Data().Save();
+        Restart();
+        EXPECT_EQ(PlayerData::Data().CurrentDay, 3) << name;
+        EXPECT_THAT(PlayerData::Data().UnlockedFRewards, ElementsAre()) << name;
+        EXPECT_THAT(Logged.TakeWarnings(), ElementsAre(HasSubstr("no game"))) << name;
+    }
+
+    SignboardData::Data().Update(Engine::Bitmap({2, 1}).EncodePng());
+    SignboardData::Data().Save();
     SignboardData::Data().Update(Bytes{1, 2, 3});
     SignboardData::Data().Save();
-
     Restart();
-    EXPECT_EQ(PlayerData::Data().CurrentDay, 1);
-    EXPECT_EQ(PlayerData::Data().UpgradeStaffLevel, 1);
-    EXPECT_EQ(SignboardData::Data().Texure(), nullptr);
-    EXPECT_THAT(Logged.TakeWarnings(), SizeIs(1));
+    EXPECT_EQ(SignboardData::Data().Texure()->Size().x, 2);
+    EXPECT_THAT(Logged.TakeWarnings(), ElementsAre(HasSubstr("does not decode")));
 }
 
 TEST_F(SaveRecords, ANewDrawingReplacesTheDecodedOneAndResetDropsIt) {

@@ -1,3 +1,4 @@
+#include "core/save/data_manager.h"
 #include "core/save/data_serializer.h"
 #include "core/save/player_data.h"
 #include "engine/scene/scene.h"
@@ -115,14 +116,20 @@ TEST_F(StartUp, GoesOnWhenNothingCanBeSaved) {
     EXPECT_THAT(Logged.TakeWarnings(), SizeIs(2));
 }
 
-TEST_F(StartUp, EndsTheRunRatherThanPlayOverASaveThatCannotBeOpened) {
-    const std::filesystem::path file = DataSerializer::Instance().GetFilePath("player_data");
-    std::filesystem::create_symlink(file, file);
+TEST_F(StartUp, GoesOnOverSavesThatCannotBeOpenedAndSavesAnew) {
+    for (const char* key : {"player_data", "install_version"}) {
+        const std::filesystem::path file = DataSerializer::Instance().GetFilePath(key);
+        std::filesystem::create_symlink(file, file); // a loop, which not even the superuser can open
+    }
     Start();
-    SecondsToTheDayScene();
-    EXPECT_TRUE(App->AbortReason());
-    EXPECT_THAT(Logged.TakeErrors(), ElementsAre(StartsWith("Cannot read the save file")));
-    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_NEAR(SecondsToTheDayScene(), 1, Slack);
+    EXPECT_FALSE(App->AbortReason());
+    EXPECT_THAT(Logged.TakeErrors(),
+                ElementsAre(HasSubstr("player_data cannot be read"), HasSubstr("install_version cannot be read")));
+
+    Restart();
+    EXPECT_GT(PlayerData::Data().InstallTime, 0);
+    EXPECT_EQ(DataManager::InstallVersion(), "1.0.0");
 }
 
 } // namespace
