@@ -66,7 +66,8 @@ using DayStories = GameTest;
 
 TEST_F(DayStories, EveryDayOfTheListServesOneCustomerWhicheverVisitorStays) {
     Start();
-    for (const auto& entry : GameData::ParseGameData(4).AllDayListData()) {
+    const GameData list = GameData::ParseGameData(4);
+    for (const auto& entry : list.AllDayListData()) {
         SCOPED_TRACE(entry.Name);
         const DayDataPtr day = DayData::GetDayData(entry.Name);
         if (day->VipData) {
