@@ -30,6 +30,10 @@ constexpr float PauseBeforeConfetti = 0.2f;
 constexpr float PauseBeforeReview = 1.5f;
 const Vec3 FRewardLightAngles{-130, 80, -75};
 
+DayCustomer customerOf(const VisitorData& visitor) {
+    return {.Car = visitor.CarSkinId, .Customer = visitor.CustomerSkinId};
+}
+
 Task<> showReviewIfDue(int completedDay) {
     if (completedDay == RemoteConfigManager::LoadRemoteData().ReviewDialogDay) {
         co_await Delay(PauseBeforeReview);
@@ -129,6 +133,7 @@ Task<> DayController::enterVisitor() {
     }
     if (_dayData->VisitorData) {
         const VisitorRef visitor = co_await execVisitor(_dayData->VisitorData, arrival);
+        _dayCustomize->SetCustomer(customerOf(*_dayData->VisitorData));
         if (_dayData->VisitorData->RegisterCustomerCarToGlobalObject) {
             visitor->RegisterGlobalObjectIfNeed();
             visitor->Object()->Destroy();
@@ -150,6 +155,7 @@ Task<bool> DayController::receiveVip(Arrival arrival) {
     const int coins = EarningSystem::CalcVipRevenue();
     const bool isAccepted = co_await _uiVipCustomer->ShowAsync(coins);
     if (isAccepted) {
+        _dayCustomize->SetCustomer(customerOf(*_dayData->VipData));
         vip->RegisterGlobalObjectIfNeed();
         PlayerData::Data().AddCoins(coins);
     } else {

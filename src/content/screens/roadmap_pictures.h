@@ -1,17 +1,17 @@
 #pragma once
 
 #include "content/ui/icons.h"
+#include "core/level/day_data.h"
+#include "core/level/game_data.h"
 #include "day/screens/ui_roadmap.h"
 
 namespace Pellbrook::Content {
 
-/// The mini-game that each day brings, from day 1 on, five days to a line. Keep it in step with the day list.
-inline constexpr std::array<JobIcon, UIRoadmap::Count> RoadmapPictures{
-    JobIcon::Gauge,   JobIcon::Nozzle, JobIcon::Till,    JobIcon::Windshield, JobIcon::Barcode,    JobIcon::CarWash,
-    JobIcon::Wheel,   JobIcon::Card,   JobIcon::Parking, JobIcon::Robber,     JobIcon::Shelf,      JobIcon::Tanker,
-    JobIcon::Vacuum,  JobIcon::Coffee, JobIcon::Battery, JobIcon::FuelCan,    JobIcon::Windshield, JobIcon::Cart,
-    JobIcon::Spanner, JobIcon::Siren,  JobIcon::Soap,    JobIcon::Till,       JobIcon::Parking,    JobIcon::Wheel,
-    JobIcon::Barcode, JobIcon::Sponge, JobIcon::Tanker,  JobIcon::Shelf,      JobIcon::Windshield, JobIcon::Wheel,
-};
+/// The picture of the mini-game that a day brings: that of its last level that is more than a customer's visit to the
+/// pump and the till. A day of the pump alone shows the gauge, one that ends at the till shows the till.
+JobIcon DayPicture(const DayData& day);
+
+/// The roadmap's pictures, worked out from the day list: node `i` stands for day `i` + 1.
+std::array<JobIcon, UIRoadmap::Count> RoadmapPictures(const GameData& list);
 
 } // namespace Pellbrook::Content

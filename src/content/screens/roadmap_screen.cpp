@@ -7,6 +7,7 @@
 #include "day/screens/ui_roadmap_node.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/ui_tweens.h"
+#include "services/tuning/remote_config_manager.h"
 
 namespace Pellbrook::Content {
 namespace {
@@ -119,10 +120,12 @@ void DescribeRoadmapScreen(Builder root) {
     RoadmapBoard(board);
     Ribbon(board, Anchor::Top, {0, 140}, Localize("ROADMAP_TITLE"), Hues::Blue);
 
+    // The same list as the day's, so that every node shows the picture of its own day.
+    const auto pictures = RoadmapPictures(GameData::ParseGameData(RemoteConfigManager::LoadRemoteData().GameData));
     UIRoadmap::Fields roadmap;
     for (int index = 0; index < UIRoadmap::Count; ++index) {
         roadmap._nodes.push_back(addNode(board, index));
-        roadmap._icons.push_back({index, Icons::Get(RoadmapPictures[index])});
+        roadmap._icons.push_back({index, Icons::Get(pictures[index])});
     }
     roadmap._startPosition = board.Child("From").Place({0, 0}, {0, 0});
     roadmap._endPosition = board.Child("To").Place({0, 0}, {0, 0});

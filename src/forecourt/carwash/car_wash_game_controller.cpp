@@ -7,6 +7,26 @@
 #include "services/device/haptics.h"
 
 namespace Pellbrook::CarWash {
+namespace {
+
+CarSkinId washedSkin(CarWashData::Car style) {
+    switch (style) {
+    case CarWashData::Car::SmallBlue:
+        return CarSkinId::SmallBlue;
+    case CarWashData::Car::SedanBlack:
+        return CarSkinId::SedanBlack;
+    case CarWashData::Car::MuscleBlue:
+        return CarSkinId::MuscleBlue;
+    }
+    return CarSkinId::SmallBlue;
+}
+
+} // namespace
+
+Day::DayCustomer CarWashGameController::Washed(const CarWashData* data, Day::DayCustomer customer) {
+    customer.Car = washedSkin(data ? data->CarStyle : CarWashData::Car::SmallBlue);
+    return customer;
+}
 
 void CarWashGameController::OnAwake() {
     for (const Ref<CarWashCarController>& car : {_smallCarController, _vanCarController, _muscleCarController}) {
@@ -39,6 +59,10 @@ Task<> CarWashGameController::Run(CancellationToken ct) {
     _tutorialController->Hide();
     Haptics::Play(HapticPattern::Selection);
     co_await _carController->OnWinAsync();
+    // The levels after this one show the customer's car clean.
+    if (DayCustomize && DayCustomize->Customer()) {
+        DayCustomize->SetCustomer(Washed(LevelDataAs<CarWashData>().get(), *DayCustomize->Customer()));
+    }
     _win = true;
 }
 

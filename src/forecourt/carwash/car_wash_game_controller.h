@@ -27,6 +27,9 @@ struct CarWashGameFields {
 /// is out, however clean, and cannot fail.
 class CarWashGameController : public Authored<CarWashGameFields, LevelControllerBase> {
 public:
+    /// The customer as they drive on: in the car that the record washes, clean.
+    static Day::DayCustomer Washed(const CarWashData* data, Day::DayCustomer customer);
+
     static constexpr float HintLockSeconds = 2.5f;
     static constexpr float ClosingSeconds = 0.5f;
 

@@ -33,7 +33,18 @@ EmotionType emoteFor(int stars) {
 
 } // namespace
 
+Day::DayCustomer ChangeGameController::CustomerFor(const ChangeData* data, const Day::DayCustomize* day) {
+    if (day && day->Customer() && day->Customer()->Car != CarSkinId::None) {
+        return *day->Customer();
+    }
+    return data ? data->Customer : Day::DayCustomer();
+}
+
 void ChangeGameController::OnAwake() {
+    _customer = CustomerFor(LevelDataAs<ChangeData>().get(), DayCustomize.get());
+    if (_wardrobe) {
+        _wardrobe->Dress(_customer);
+    }
     CurrentState.DelayFrame().Subscribe(this, [this](State state) { CheckCurrentState(state); });
     NextState.DelayFrame().Subscribe(this, [this](State state) { CheckNextState(state); });
     IsSuccess.Subscribe(this, [this](bool isSuccess) {

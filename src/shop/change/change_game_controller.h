@@ -25,6 +25,12 @@ namespace Pellbrook::Change {
 class ChangeMoney;
 class ChangeRegister;
 
+/// Shows the level's own car and driver as a given customer; how they look is the template's business.
+class CustomerWardrobe : public Component {
+public:
+    virtual void Dress(Day::DayCustomer customer) = 0;
+};
+
 struct ChangeGameFields {
     Ref<Camera> _camera;
     Ref<VirtualCamera> _vcamCustomer;
@@ -40,6 +46,8 @@ struct ChangeGameFields {
     Vec3 _emotePoint1;
     Vec3 _emotePoint2;
     ObjectRef _btnTable;
+    /// Dresses `_defaultCar`, when the level wakes, as the customer whom it serves.
+    Ref<CustomerWardrobe> _wardrobe;
 };
 
 /// The player lays the change due on a tray; the customer takes it and drives away. It cannot fail.
@@ -52,6 +60,11 @@ public:
 
     /// It is acted on a frame after it is set.
     ReactiveProperty<State> CurrentState;
+    /// Whom the level serves: the day's visitor when one came by car, else the record's own customer.
+    static Day::DayCustomer CustomerFor(const ChangeData* data, const Day::DayCustomize* day);
+    /// Set when the level wakes.
+    Day::DayCustomer Customer() const { return _customer; }
+
     /// Those served, from the set-up on.
     Ref<Coming::CustomersCar> Car;
     Ref<Coming::Driver> Driver;
@@ -78,6 +91,7 @@ private:
     ReactiveProperty<bool> IsSuccess;
     int Progress = 0;
     Subscription UpdateObservable;
+    Day::DayCustomer _customer;
 };
 
 } // namespace Pellbrook::Change

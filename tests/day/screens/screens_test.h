@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/levels/level_table.h"
 #include "content/screens/screens.h"
 #include "day/screens/auto_initializer.h"
 #include "day/screens/ui_manager.h"
@@ -16,7 +17,9 @@ protected:
     /// Long enough for a screen to spring up or to fade out.
     static constexpr float MotionTime = 0.8f;
 
+    /// The roadmap shows the days' levels, so their records must be readable.
     void StartScreens() {
+        Content::RegisterLevels();
         Content::RegisterScreens();
         StartAndSettle();
         AutoInitializer::OnLoad();

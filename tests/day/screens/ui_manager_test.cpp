@@ -8,6 +8,7 @@ using UIManagerTest = ScreensTest;
 TEST_F(UIManagerTest, RefusesToWorkWithoutItsTemplates) {
     EXPECT_ANY_THROW(UIManager::Initialize());
     EXPECT_ANY_THROW(UIManager::GetUIRoadmap());
+    Content::RegisterLevels();
     Content::RegisterScreens();
     UIManager::Initialize();
     EXPECT_TRUE(UIManager::GetUIRoadmap());

@@ -75,7 +75,9 @@ TEST_F(RoadmapTest, ClosingItInMidMotionLeavesNoMarkOnTheNextShowing) {
 
 TEST_F(RoadmapTest, ANodeShowsTheFirstPictureThatNamesIt) {
     const SpritePtr first = Roadmap->_icons[0].Sprite;
-    const SpritePtr second = Roadmap->_icons[1].Sprite;
+    const auto other = std::ranges::find_if(Roadmap->_icons, [&](const auto& icon) { return icon.Sprite != first; });
+    ASSERT_NE(other, Roadmap->_icons.end());
+    const SpritePtr second = other->Sprite;
     Roadmap->_icons = {{2, first}, {2, second}};
     Roadmap->SetHead(0);
     EXPECT_THAT(Path(), testing::StartsWith("@.o."));

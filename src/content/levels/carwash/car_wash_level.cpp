@@ -4,6 +4,7 @@
 #include "content/levels/carwash/touch_splash.h"
 #include "content/levels/carwash/wash_tunnel.h"
 #include "content/levels/level_kit.h"
+#include "content/levels/own_customers.h"
 #include "content/models/people/cast.h"
 #include "content/models/people/people.h"
 #include "content/models/vehicles/car.h"
@@ -97,17 +98,34 @@ void addWaitingFoam(Builder car, const Vehicles::CarRecipe& recipe) {
     }
 }
 
-/// The customer at the wheel, who rides through looking ahead. Each car brings the customer of the day it is washed on.
+/// A car that comes to be washed, muddy, and who drives it: the customer of the day it is washed on.
+struct WashedCar {
+    CarSkinId Clean;
+    CarSkinId Muddy;
+    CustomerSkinId Driver;
+};
+
+const WashedCar& carOf(CarWashData::Car style) {
+    // In the order of `CarWashData::Car`.
+    static const std::array<WashedCar, 3> cars{{
+        {CarSkinId::SmallBlue, CarSkinId::DirtySmallBlue, CustomerSkinId::Female01},
+        {CarSkinId::SedanBlack, CarSkinId::DirtySedanBlack, CustomerSkinId::Female04},
+        {CarSkinId::MuscleBlue, CarSkinId::DirtyMuscleBlue, CustomerSkinId::Male07},
+    }};
+    return cars.at(static_cast<std::size_t>(style));
+}
+
+/// The customer at the wheel, who rides through looking ahead.
 Ref<ClipPlayer> addDriver(Builder car, const Vehicles::CarRecipe& recipe, CustomerSkinId who) {
     const Builder figure = car.Child("Driver").At(recipe.Seat - Vec3(0, People::Measure::SeatedHipsHeight, 0));
     return People::AddPerson(figure, People::Cast::Customer(who), People::DetailLevel::CloseUp,
                              Clips::Perform(Clips::Gesture::Rest, Clips::Stance::Car));
 }
 
-Ref<CarWashCarController> addCar(Builder tunnel, CarSkinId id, CustomerSkinId driver) {
-    const CarLook look = Vehicles::LookOf(id).Cleaned();
+Ref<CarWashCarController> addCar(Builder tunnel, const WashedCar& washed) {
+    const CarLook look = Vehicles::LookOf(washed.Clean).Cleaned();
     const Vehicles::CarRecipe& recipe = look.Recipe();
-    const Builder car = tunnel.Child(EnumName(id)).At({0, 0, NoseStartZ - recipe.Nose()});
+    const Builder car = tunnel.Child(EnumName(washed.Clean)).At({0, 0, NoseStartZ - recipe.Nose()});
     const Vehicles::CarObjects parts = Vehicles::BuildCar(car, look, {.Mud = false, .RollingWheels = false});
     AddCarFilms(car, look);
     markBodywork(car);
@@ -121,7 +139,7 @@ Ref<CarWashCarController> addCar(Builder tunnel, CarSkinId id, CustomerSkinId dr
     }
     const Builder shine = car.Child("Shine").At({0, recipe.RoofTop() * 0.6f, 0}).Inactive();
     Effects::Sparkle(shine, {.Scale = 2.6f, .Starts = Effects::Start::WhenShown});
-    shine.Add<PleasedDriver>({._driver = addDriver(car, recipe, driver)});
+    shine.Add<PleasedDriver>({._driver = addDriver(car, recipe, washed.Driver)});
     return car.Add<CarWashCarController>({._winParticle = shine, ._wheels = wheels});
 }
 
@@ -214,9 +232,9 @@ void describe(Builder level) {
 
     level.Add<CarWashGameController>({
         ._mainCamera = camera,
-        ._smallCarController = addCar(tunnel, CarSkinId::SmallBlue, CustomerSkinId::Female01),
-        ._vanCarController = addCar(tunnel, CarSkinId::SedanBlack, CustomerSkinId::Female04),
-        ._muscleCarController = addCar(tunnel, CarSkinId::MuscleBlue, CustomerSkinId::Male07),
+        ._smallCarController = addCar(tunnel, carOf(CarWashData::Car::SmallBlue)),
+        ._vanCarController = addCar(tunnel, carOf(CarWashData::Car::SedanBlack)),
+        ._muscleCarController = addCar(tunnel, carOf(CarWashData::Car::MuscleBlue)),
         ._brushController = brush,
         ._cameraController = cameraMove,
         ._tutorialController = RubHint(level, "HINT_CAR_WASH", Spot(brush->_rotatingSponge), {0, 260}),
@@ -227,6 +245,11 @@ void describe(Builder level) {
 
 void AddCarWashLevel() {
     LevelCatalogue::Add<CarWashGameController, CarWashData>("CarWash", describe);
+    // The customers drive in as muddy as they arrived at the station.
+    OwnCustomers::Add("CarWash", [](const LevelDataBase& record) {
+        const WashedCar& car = carOf(static_cast<const CarWashData&>(record).CarStyle);
+        return Day::DayCustomer{.Car = car.Muddy, .Customer = car.Driver};
+    });
 }
 
 } // namespace Pellbrook::Content

@@ -72,7 +72,7 @@ Ref<ChangeRegister> addRegister(Builder level, const TillStand& stand, Ref<Chang
     });
 }
 
-void describe(Builder root, RigModels customer) {
+void describe(Builder root) {
     const TillStand stand = AddTillStand(root);
     const Ref<ChangeMoney> tray = addTray(stand.Tray);
     const ObjectRef gradeTable = GradeTable(root)->Object();
@@ -85,38 +85,25 @@ void describe(Builder root, RigModels customer) {
         ._register = addRegister(root, stand, tray),
         ._changeMoney = tray,
         ._carPosition = root.Child("HandedOnCar"),
-        ._defaultCar = ChangeCustomer(root, customer),
+        ._defaultCar = ChangeCustomer(root, {}),
         ._handMoney = HandMoneyRig(stand),
         ._emotion = EmoteOverlay(root),
         ._emotePoint1 = TillPlaces::EmoteAtTill,
         ._emotePoint2 = TillPlaces::EmoteAtCustomer,
         ._btnTable = gradeTable,
     });
-    root.Add<ChangeStaging>({._level = level,
-                             ._drawer = stand.Drawer,
-                             ._cashRegister = stand.CashRegister,
-                             ._trayGlow = stand.TrayGlow,
-                             ._twinkle = stand.Twinkle});
-}
-
-void addLevel(const std::string& name, RigModels customer) {
-    LevelCatalogue::Add<ChangeGameController, ChangeData>(name, [customer](Builder root) { describe(root, customer); });
+    level->_wardrobe = root.Add<ChangeStaging>({._level = level,
+                                                ._drawer = stand.Drawer,
+                                                ._cashRegister = stand.CashRegister,
+                                                ._trayGlow = stand.TrayGlow,
+                                                ._twinkle = stand.Twinkle});
 }
 
 } // namespace
 
-/// The level brings its own customer, so each has a template.
+/// One template serves every customer: the level dresses its own car and driver when it wakes.
 void AddChangeLevels() {
-    addLevel("Change", {});
-    addLevel("ChangeTaxi", {CarSkinId::TaxiYellow, CustomerSkinId::Male02});
-    addLevel("ChangeRider", {CarSkinId::MotorcycleCruiser, CustomerSkinId::Female07});
-    // The customers whom the workshop and the wash have just served, come to pay.
-    addLevel("ChangeSedanOrange", {CarSkinId::SedanOrange, CustomerSkinId::Female04});
-    addLevel("ChangeSedanBlack", {CarSkinId::SedanBlack, CustomerSkinId::Female04});
-    addLevel("ChangeSedanBlue", {CarSkinId::SedanBlue, CustomerSkinId::Female04});
-    addLevel("ChangeMediumRed", {CarSkinId::MediumRed, CustomerSkinId::Female10});
-    addLevel("ChangeRepairCar", {CarSkinId::RepairCar, CustomerSkinId::Male08});
-    addLevel("ChangePolice", {CarSkinId::PoliceWhite, CustomerSkinId::Male12});
+    LevelCatalogue::Add<ChangeGameController, ChangeData>("Change", describe);
 }
 
 } // namespace Pellbrook::Content

@@ -1,6 +1,6 @@
 #include "content/levels/cash/change_staging.h"
 
-#include "content/actors/customer_rig.h"
+#include "content/levels/cash/change_customer.h"
 #include "content/levels/cash/hand_money_rig.h"
 #include "content/levels/cash/till_cabinet.h"
 #include "forecourt/coming/customers_car.h"
@@ -18,8 +18,17 @@ constexpr float PocketingSeconds = 0.2f;
 
 } // namespace
 
-void ChangeStaging::OnCreate() {
+void ChangeStaging::Dress(Day::DayCustomer customer) {
+    const RigModels models{.Car = customer.Car, .Customer = customer.Customer};
+    if (models.Car != _dressedAs.Car || models.Customer != _dressedAs.Customer) {
+        _level->_defaultCar->Object()->Destroy();
+        _level->_defaultCar = ChangeCustomer(Builder(Object()), models);
+        _dressedAs = models;
+    }
     RollInToPump(_level->_defaultCar->_carParent);
+}
+
+void ChangeStaging::OnCreate() {
     const Ref<Change::ChangeMoney> tray = _level->_changeMoney;
     tray->OnChangeAmount.Subscribe(this, [this, tray] { RingUp(_twinkle, _cashRegister, tray->Object()->Position()); });
     handOverAsync().Forget();

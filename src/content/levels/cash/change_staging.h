@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/actors/customer_rig.h"
 #include "shop/change/change_game_controller.h"
 
 namespace Engine {
@@ -15,11 +16,17 @@ struct ChangeStagingFields {
     /// Lit while the dragged bill would land on the tray.
     ObjectRef _trayGlow;
     Ref<ParticleSystem> _twinkle;
+    /// Who the level's own car and driver show now.
+    RigModels _dressedAs;
 };
 
-/// What the change level shows besides its rules: the customer's arrival, the answer to each bill, the drawer that
-/// shuts, and one bill all the way from the tray into the customer's pocket.
-class ChangeStaging : public Authored<ChangeStagingFields> {
+/// What the change level shows besides its rules: the customer, dressed as the one it serves, and their arrival; the
+/// answer to each bill, the drawer that shuts, and one bill all the way from the tray into the customer's pocket.
+class ChangeStaging : public Authored<ChangeStagingFields, Change::CustomerWardrobe> {
+public:
+    void Dress(Day::DayCustomer customer) override;
+
+private:
     void OnCreate() override;
     void OnLateUpdate() override;
 

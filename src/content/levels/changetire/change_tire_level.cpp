@@ -5,6 +5,7 @@
 #include "content/levels/changetire/tyre_wear.h"
 #include "content/levels/changetire/wrench_at_work.h"
 #include "content/levels/level_kit.h"
+#include "content/levels/own_customers.h"
 #include "content/models/people/cast.h"
 #include "content/models/people/people.h"
 #include "content/models/props/street_furniture.h"
@@ -374,6 +375,12 @@ void AddChangeTireLevels() {
                                                                   [](Builder root) { describe(root, TakeOff::Nuts); });
     LevelCatalogue::Add<ChangeTireGameController, ChangeTireData>("ChangeTireSlide",
                                                                   [](Builder root) { describe(root, TakeOff::Slide); });
+    const auto customerOf = [](const LevelDataBase& record) {
+        const auto kind = static_cast<std::size_t>(static_cast<const ChangeTireData&>(record).Kind());
+        return Day::DayCustomer{.Car = CarModels.at(kind), .Customer = CarOwners.at(kind)};
+    };
+    OwnCustomers::Add("ChangeTire", customerOf);
+    OwnCustomers::Add("ChangeTireSlide", customerOf);
 }
 
 } // namespace Pellbrook::Content

@@ -4,6 +4,7 @@
 #include "content/levels/deepclean/hint_on_arrival.h"
 #include "content/levels/deepclean/stamp_trail.h"
 #include "content/levels/level_kit.h"
+#include "content/levels/own_customers.h"
 #include "content/models/people/cast.h"
 #include "content/models/people/people.h"
 #include "content/models/vehicles/car.h"
@@ -212,6 +213,9 @@ Ref<DeepCleanGame> addSeat(Builder car, const CarRecipe& recipe, Ref<Emotion> em
     return root.Add<DeepCleanGame>({._mainCamera = camera, ._cleanerController = cleaner});
 }
 
+/// Both templates clean the same customer's car, so that a day of the wheel and then the seat is one customer's.
+const Day::DayCustomer ValetCustomer{.Car = CarSkinId::SedanBlue, .Customer = CustomerSkinId::Female04};
+
 /// The owner waits in front of the car and watches through the windscreen.
 void addOwner(Builder car, const CarRecipe& recipe, CustomerSkinId who) {
     const Vec3 place{recipe.Seat.x + OwnerFromSeat.x, 0, recipe.Nose() + OwnerFromSeat.z};
@@ -221,13 +225,13 @@ void addOwner(Builder car, const CarRecipe& recipe, CustomerSkinId who) {
     People::AddFootShadow(figure);
 }
 
-void describe(Builder root, CarSkinId skin, bool isSeatFirst) {
-    const Vehicles::CarLook look = Vehicles::LookOf(skin);
+void describe(Builder root, bool isSeatFirst) {
+    const Vehicles::CarLook look = Vehicles::LookOf(ValetCustomer.Car);
     const CarRecipe& recipe = look.Recipe();
     const Builder car = root.Child("Car").At(CarPlace.Position).Turned({0, CarPlace.Yaw, 0});
     Vehicles::BuildCar(car.Child("Vehicle"), look, {.RollingWheels = false});
     const Ref<Emotion> emotion = EmoteOverlay(root);
-    addOwner(car, recipe, isSeatFirst ? CustomerSkinId::Male08 : CustomerSkinId::Female04);
+    addOwner(car, recipe, ValetCustomer.Customer);
 
     const Ref<DeepCleanGame> wheel = addWheel(car, recipe, emotion);
     const Ref<DeepCleanGame> seat = addSeat(car, recipe, emotion);
@@ -249,10 +253,13 @@ void describe(Builder root, CarSkinId skin, bool isSeatFirst) {
 
 /// The first part's hint is the level's own, so a record that starts at the seat has its own template.
 void AddDeepCleanLevels() {
-    LevelCatalogue::Add<DeepCleanGameController, DeepCleanData>(
-        "DeepClean", [](Builder root) { describe(root, CarSkinId::SedanBlue, false); });
-    LevelCatalogue::Add<DeepCleanGameController, DeepCleanData>(
-        "DeepCleanSeat", [](Builder root) { describe(root, CarSkinId::SmallRed, true); });
+    LevelCatalogue::Add<DeepCleanGameController, DeepCleanData>("DeepClean",
+                                                                [](Builder root) { describe(root, false); });
+    LevelCatalogue::Add<DeepCleanGameController, DeepCleanData>("DeepCleanSeat",
+                                                                [](Builder root) { describe(root, true); });
+    for (const std::string name : {"DeepClean", "DeepCleanSeat"}) {
+        OwnCustomers::Add(name, ValetCustomer);
+    }
 }
 
 } // namespace Pellbrook::Content

@@ -1,6 +1,7 @@
 #include "content/clips/gestures.h"
 #include "content/effects/effects.h"
 #include "content/levels/level_kit.h"
+#include "content/levels/own_customers.h"
 #include "content/levels/repairshop/jump_lead.h"
 #include "content/levels/repairshop/repair_owner.h"
 #include "content/levels/repairshop/repair_props.h"
@@ -292,14 +293,18 @@ void describe(Builder root, CarSkinId skin, CustomerSkinId owner, bool isBattery
     });
 }
 
+void addLevel(const std::string& name, Day::DayCustomer owner, bool isBatteryFirst) {
+    LevelCatalogue::Add<RepairShopGameController, RepairShopData>(
+        name, [=](Builder root) { describe(root, owner.Car, owner.Customer, isBatteryFirst); });
+    OwnCustomers::Add(name, owner);
+}
+
 } // namespace
 
 /// The controller's camera is that of the first repair, so a record that starts at the battery has its own template.
 void AddRepairShopLevels() {
-    LevelCatalogue::Add<RepairShopGameController, RepairShopData>(
-        "RepairShop", [](Builder root) { describe(root, CarSkinId::SedanOrange, CustomerSkinId::Female04, false); });
-    LevelCatalogue::Add<RepairShopGameController, RepairShopData>(
-        "RepairShopBattery", [](Builder root) { describe(root, CarSkinId::RepairCar, CustomerSkinId::Male08, true); });
+    addLevel("RepairShop", {.Car = CarSkinId::SedanOrange, .Customer = CustomerSkinId::Female04}, false);
+    addLevel("RepairShopBattery", {.Car = CarSkinId::RepairCar, .Customer = CustomerSkinId::Male08}, true);
 }
 
 } // namespace Pellbrook::Content

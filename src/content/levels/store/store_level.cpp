@@ -1,5 +1,6 @@
 #include "content/clips/gestures.h"
 #include "content/clips/walks.h"
+#include "content/levels/own_customers.h"
 #include "content/levels/store/store_places.h"
 #include "content/levels/store/store_set.h"
 #include "content/levels/store_till/card_terminal_rig.h"
@@ -129,6 +130,10 @@ void describe(Builder root) {
 
 void AddStoreLevel() {
     LevelCatalogue::Add<CVSGameController, ConvenienceStoreData>("ConvenienceStore", describe);
+    OwnCustomers::Add("ConvenienceStore", [](const LevelDataBase& record) {
+        return Day::DayCustomer{.Car = CarSkinId::None,
+                                .Customer = static_cast<const ConvenienceStoreData&>(record).CustomerSkin()};
+    });
 }
 
 } // namespace Pellbrook::Content

@@ -2,6 +2,7 @@
 #include "content/clips/gestures.h"
 #include "content/effects/effects.h"
 #include "content/levels/level_kit.h"
+#include "content/levels/own_customers.h"
 #include "content/levels/windshield/muddy_glass.h"
 #include "content/levels/windshield/spray_gun.h"
 #include "content/models/vehicles/body_surface.h"
@@ -416,6 +417,11 @@ void describe(Builder root) {
 
 void AddWindshieldLevel() {
     LevelCatalogue::Add<CarWindshieldCleanGameController, CarWindshieldCleanData>("Windshield", describe);
+    OwnCustomers::Add("Windshield", [](const LevelDataBase& record) {
+        const RigModels& models =
+            Customers.at(static_cast<std::size_t>(static_cast<const CarWindshieldCleanData&>(record).Car()));
+        return Day::DayCustomer{.Car = models.Car, .Customer = models.Customer};
+    });
 }
 
 } // namespace Pellbrook::Content

@@ -1,0 +1,81 @@
+#include "content/levels/own_customers.h"
+#include "core/level/day_data.h"
+#include "core/level/game_data.h"
+#include "forecourt/carwash/car_wash_game_controller.h"
+#include "forecourt/coming/coming_data.h"
+#include "forecourt/nozzle/nozzle_data.h"
+#include "forecourt/refueling/refueling_data.h"
+#include "shop/change/change_game_controller.h"
+#include "shop/prepaid/prepaid_data.h"
+#include "support/game_test.h"
+
+namespace Pellbrook::Playtest {
+namespace {
+
+using Day::DayCustomer;
+
+std::string nameOf(const DayCustomer& customer) {
+    return EnumName(customer.Customer) + " in " + EnumName(customer.Car);
+}
+
+/// The levels that serve the car that the visitor leaves at the pump, or else their own stand-in, which shows the
+/// customer that `DayCustomer` starts with.
+bool servesTheCarAtThePump(const LevelDataBase& record) {
+    return dynamic_cast<const ComingData*>(&record) || dynamic_cast<const NozzleData*>(&record) ||
+           dynamic_cast<const RefuelingData*>(&record) || dynamic_cast<const Prepaid::PrepaidData*>(&record);
+}
+
+/// Follows a day as it goes when `visitor` is the one who stays (the VIP taken on, or the regular visitor), and tells
+/// every level that serves somebody else.
+std::vector<std::string> strangersIn(const DayData& day, const VisitorData* visitor) {
+    // What the levels are told, as the day controller and the levels before tell it.
+    Day::DayCustomize told;
+    std::optional<DayCustomer> story;
+    if (visitor) {
+        told.SetCustomer({.Car = visitor->CarSkinId, .Customer = visitor->CustomerSkinId});
+        story = told.Customer();
+    }
+    std::vector<std::string> strangers;
+    for (const DayLevelData& level : day.DayLevels) {
+        const LevelDataBase& record = *level.LevelData;
+        const bool isHandedOn = visitor && visitor->RegisterCustomerCarToGlobalObject;
+        const auto* change = dynamic_cast<const Change::ChangeData*>(&record);
+        const std::optional<DayCustomer> served = servesTheCarAtThePump(record)
+                                                      ? (isHandedOn ? *told.Customer() : DayCustomer())
+                                                  : change ? Change::ChangeGameController::CustomerFor(change, &told)
+                                                           : Content::OwnCustomers::Of(record);
+        if (!served) {
+            continue;
+        }
+        if (!story) {
+            story = served;
+        } else if (*served != *story) {
+            strangers.push_back(record.Name + " serves " + nameOf(*served) + ", not " + nameOf(*story));
+        }
+        if (const auto* wash = dynamic_cast<const CarWashData*>(&record)) {
+            story = CarWash::CarWashGameController::Washed(wash, *story);
+            if (told.Customer()) {
+                told.SetCustomer(*story);
+            }
+        }
+    }
+    return strangers;
+}
+
+using DayStories = GameTest;
+
+TEST_F(DayStories, EveryDayOfTheListServesOneCustomerWhicheverVisitorStays) {
+    Start();
+    const GameData list = GameData::ParseGameData(4);
+    for (const auto& entry : list.AllDayListData()) {
+        SCOPED_TRACE(entry.Name);
+        const DayDataPtr day = DayData::GetDayData(entry.Name);
+        if (day->VipData) {
+            EXPECT_THAT(strangersIn(*day, day->VipData.get()), ::testing::IsEmpty()) << "with the VIP taken on";
+        }
+        EXPECT_THAT(strangersIn(*day, day->VisitorData.get()), ::testing::IsEmpty());
+    }
+}
+
+} // namespace
+} // namespace Pellbrook::Playtest
