@@ -1,6 +1,5 @@
-# What only debug builds link: Dear ImGui for the options panel, and meshoptimizer for OptimizeMesh.
+# What only debug builds link: Dear ImGui for the options panel.
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
-find_package(meshoptimizer REQUIRED)
 
 # The packaged library's own backends are made for desktop OpenGL, so their sources are compiled again for OpenGL ES.
 find_path(IMGUI_BACKEND_SOURCES imgui_impl_opengl3.cpp
@@ -14,4 +13,4 @@ target_compile_options(imgui-backends PRIVATE -w)
 target_include_directories(imgui-backends SYSTEM PUBLIC ${IMGUI_BACKEND_HEADERS})
 target_link_libraries(imgui-backends PUBLIC PkgConfig::IMGUI PkgConfig::SDL2 PkgConfig::GLES)
 
-target_link_libraries(services PRIVATE imgui-backends meshoptimizer::meshoptimizer)
+target_link_libraries(services PRIVATE imgui-backends)
