@@ -1,6 +1,5 @@
-# What only debug builds link: Dear ImGui for the options panel, and meshoptimizer for OptimizeMesh.
+# What only debug builds link: Dear ImGui for the options panel.
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
-find_package(meshoptimizer REQUIRED)
 
 # The packaged library's own backends are made for desktop OpenGL, so their sources are compiled again for OpenGL ES.
 find_path(IMGUI_BACKEND_SOURCES imgui_impl_opengl3.cpp
@@ -16,4 +15,4 @@ target_link_libraries(imgui-backends PUBLIC PkgConfig::IMGUI PkgConfig::SDL2 Pkg
 
 # The engine's host runs the toolkit over the window; the panel of the debug options only lays out its widgets.
 target_link_libraries(engine PRIVATE imgui-backends)
-target_link_libraries(services PRIVATE PkgConfig::IMGUI meshoptimizer::meshoptimizer)
+target_link_libraries(services PRIVATE PkgConfig::IMGUI)

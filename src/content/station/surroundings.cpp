@@ -9,6 +9,7 @@
 #include "content/station/station_pieces.h"
 #include "content/station/streets.h"
 #include "engine/mesh/mesh_cache.h"
+#include "engine/render/far_choice.h"
 
 namespace Pellbrook::Content::Station {
 namespace {
@@ -31,11 +32,17 @@ Scenery mainIsland() {
     return island;
 }
 
+/// The pump and its nozzle turn plainer in the wide view of the station, never in the pump's own close-ups.
+constexpr FarVersion FarPump{.Detail = {.Share = 0.5f, .Error = 0.004f}, .Below = 0.2f};
+
 void addPump(Builder root) {
     const Builder pump = root.Child("Pump").At(Layout::Pump.Position).Turned({0, Layout::Pump.Yaw, 0});
-    pump.Shows(CachedMesh("Station/Pump", [] { return FuelPumpWithNozzleOut(Palette::Red).Build(); }));
-    const Builder nozzle = pump.Child("Nozzle").Shows(
-        CachedMesh("Station/Nozzle", [] { return HolsteredNozzle(Palette::Regular).Build(); }));
+    pump.Shows(CachedMesh("Station/Pump", [] { return FuelPumpWithNozzleOut(Palette::Red).Build(); }))
+        .ShowsFar(FarPump);
+    const Builder nozzle =
+        pump.Child("Nozzle")
+            .Shows(CachedMesh("Station/Nozzle", [] { return HolsteredNozzle(Palette::Regular).Build(); }))
+            .ShowsFar(FarPump);
     pump.Add<PumpHolster>({._nozzle = nozzle});
 }
 

@@ -1,5 +1,8 @@
 #include "engine/mesh/mesh_cache.h"
 
+#include "engine/mesh/draw_order.h"
+#include "engine/mesh/far_versions.h"
+
 #include <map>
 #include <mutex>
 #include <string>
@@ -37,7 +40,7 @@ MeshPtr CachedMesh(std::string_view key, const std::function<Mesh()>& build) {
         }
     }
     // Built without the lock, since one model may ask for another.
-    MeshPtr mesh = Share(build());
+    MeshPtr mesh = Share(OrderedForDrawing(build()));
     const std::scoped_lock lock(meshes.Mutex);
     CacheEntry& entry = meshes.Entries[std::string(key)];
     // Another thread may have built it meanwhile: everything shares the first.
@@ -55,6 +58,7 @@ void ReleaseUnusedMeshes() {
         entry.Kept.reset();
     }
     std::erase_if(meshes.Entries, [](const auto& entry) { return entry.second.Shared.expired(); });
+    ReleaseFarVersionsOfFreedMeshes();
 }
 
 } // namespace Engine

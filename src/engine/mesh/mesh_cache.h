@@ -8,12 +8,13 @@
 namespace Engine {
 
 /// The mesh known by `key`, which `build` makes the first time it is asked for. Meshes never change, so one is shared
-/// by everything that shows it: the key must name everything the mesh depends on, and come from a bounded set.
+/// by everything that shows it: the key must name everything the mesh depends on, and come from a bounded set. It is
+/// ordered for drawing once, when built.
 MeshPtr CachedMesh(std::string_view key, const std::function<Mesh()>& build);
 
 /// From now on a cached mesh lives only as long as something shows it, until it is asked for again. Called when a
 /// level makes way for the next, so that the models of the levels played do not pile up; a mesh that both show is
-/// kept.
+/// kept. Far versions of the meshes that are gone go too.
 void ReleaseUnusedMeshes();
 
 } // namespace Engine

@@ -49,8 +49,16 @@ Bounds MeshRenderer::WorldBounds() const {
     return mesh ? mesh->ComputeBounds().Transformed(Object()->WorldMatrix()) : Bounds{};
 }
 
-void MeshRenderer::AppendItems(std::vector<DrawItem>& items) const {
-    const MeshPtr mesh = PosedMesh();
+MeshPtr MeshRenderer::shownMesh(const Viewpoint& view) const {
+    MeshPtr posed = PosedMesh();
+    if (!_far || posed != _mesh) {
+        return posed;
+    }
+    return _farChoice.Choose(posed, *_far, Object()->WorldMatrix(), view);
+}
+
+void MeshRenderer::AppendItems(std::vector<DrawItem>& items, const Viewpoint& view) const {
+    const MeshPtr mesh = shownMesh(view);
     for (std::size_t subMesh = 0; mesh && subMesh < mesh->SubMeshCount(); ++subMesh) {
         const bool hasMaterial = subMesh < _materials.size() && _materials[subMesh];
         const Material& material = hasMaterial ? *_materials[subMesh] : DefaultMaterial;
@@ -78,6 +86,15 @@ Builder Builder::CastsNoShadow() const {
     for (const Ref<Component>& component : _object->Components()) {
         if (const Ref<MeshRenderer> renderer = component.As<MeshRenderer>()) {
             renderer->SetCastsShadow(false);
+        }
+    }
+    return *this;
+}
+
+Builder Builder::ShowsFar(const FarVersion& far) const {
+    for (const Ref<Component>& component : _object->Components()) {
+        if (const Ref<MeshRenderer> renderer = component.As<MeshRenderer>()) {
+            renderer->SetFarVersion(far);
         }
     }
     return *this;

@@ -2,6 +2,7 @@
 
 #include "engine/mesh/mesh.h"
 #include "engine/render/enlisted.h"
+#include "engine/render/far_choice.h"
 #include "engine/render/material.h"
 
 namespace Engine {
@@ -14,6 +15,8 @@ struct MeshRendererFields {
     std::vector<MaterialPtr> _materials;
     MaterialProperties _overrides;
     bool _castsShadow = true;
+    /// Where the mesh is small in the picture, a plainer version of it is shown.
+    std::optional<FarVersion> _far;
 };
 
 /// Shows a mesh at its object. All meshes whose materials have equal settings are drawn together, whatever their tint.
@@ -37,11 +40,19 @@ public:
     MaterialProperties& Overrides() { return _overrides; }
 
     void SetCastsShadow(bool castsShadow) { _castsShadow = castsShadow; }
+    void SetFarVersion(std::optional<FarVersion> far) { _far = far; }
 
     /// It walks the vertices: not for every frame.
     Bounds WorldBounds() const;
 
-    void AppendItems(std::vector<DrawItem>& items) const;
+    /// Its sub-meshes as `view` sees them: those of the far version where the mesh is small in that picture.
+    void AppendItems(std::vector<DrawItem>& items, const Viewpoint& view) const;
+
+private:
+    /// A skinned mesh is posed anew for each picture, so it always shows itself.
+    MeshPtr shownMesh(const Viewpoint& view) const;
+
+    mutable FarChoice _farChoice;
 };
 
 } // namespace Engine

@@ -45,7 +45,7 @@ RenderFrame RenderFrame::Capture(Vec2i size, Vec2 screenSize) {
     frame.Lists = collectLists(frame.View, size, screenSize);
     frame.Items.reserve(Roster<MeshRenderer>::Members().size());
     for (const Ref<MeshRenderer>& renderer : Roster<MeshRenderer>::Members()) {
-        renderer->AppendItems(frame.Items);
+        renderer->AppendItems(frame.Items, frame.View);
     }
     return frame;
 }

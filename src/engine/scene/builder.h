@@ -6,6 +6,7 @@ namespace Engine {
 
 class Material;
 struct Mesh;
+struct FarVersion;
 
 /// Describes one object of a template, and converts to its handle. Poses are local.
 ///
@@ -34,6 +35,8 @@ public:
     Builder Shows(std::shared_ptr<const Mesh> mesh, std::vector<std::shared_ptr<Material>> materials) const;
     /// After `Shows`: for the ground and whatever else has nothing under it to darken.
     Builder CastsNoShadow() const;
+    /// After `Shows`: a plainer version of the mesh where it is small in the picture.
+    Builder ShowsFar(const FarVersion& far) const;
 
     /// Adds a component and gives it.
     template <class T>

@@ -173,6 +173,31 @@ TEST_F(RendererTest, ShadowsOutOfViewAreMendedOnlyOnceTheyComeIntoView) {
     EXPECT_TRUE(isShaded(-1.6f, -1)) << "where it is";
 }
 
+TEST_F(RendererTest, ShowsAPlainerMeshWhereOneIsSmallInThePicture) {
+    // Two-sided, so that every triangle is drawn from wherever it is seen.
+    const auto shows = [](Color color) { return Materials::Make({.Tint = color, .Lit = false, .TwoSided = true}); };
+    const MeshPtr ball = meshOf(Sphere(1));
+    const FarVersion far{.Detail = {.Share = 0.25f, .Error = 0.05f}, .Below = 0.15f};
+    const Builder near = Root.Child("Near").Shows(ball, shows(Red)).CastsNoShadow().ShowsFar(far);
+    const auto drawnTriangles = [&] { return Display.Draw().Triangles - FinishingPasses(); };
+    Display.Draw();
+    EXPECT_EQ(drawnTriangles(), ball->TriangleCount());
+
+    // The ball's bounding sphere spans 0.3 of the picture's height ten metres away, and 0.075 at forty.
+    near.At({0, 0, 30});
+    const std::size_t plain = drawnTriangles();
+    EXPECT_LT(plain, ball->TriangleCount() * 2 / 5);
+    EXPECT_GT(plain, 0);
+    EXPECT_THAT(SeenAt({0, 0, 30}), Looks(Red));
+
+    const Builder copy = Root.Child("Copy").At({3, 0, 30}).Shows(ball, shows(Green)).CastsNoShadow().ShowsFar(far);
+    EXPECT_EQ(drawnTriangles(), 2 * plain) << "both show the one far version";
+    copy->Get<MeshRenderer>()->SetMesh(meshOf(Box({2, 2, 2})));
+    EXPECT_EQ(drawnTriangles(), plain + 12) << "another mesh, another far version";
+    near.At({0, 0, 0});
+    EXPECT_EQ(drawnTriangles(), ball->TriangleCount() + 12);
+}
+
 TEST_F(RendererTest, ASurfaceKeepsItsColourAndItsShadeWhenItIsLitAtItsVerticesFromAfar) {
     constexpr Color Teal = Color::Hex(0x19B5B0);
     Root.Child("Sun").With<DirectionalLight>({._elevation = 45});

@@ -1,5 +1,7 @@
 #include "content/models/people/figure_model.h"
 
+#include "engine/mesh/draw_order.h"
+
 namespace Pellbrook::Content::People {
 
 Figure FigureModel::Build() const {
@@ -18,7 +20,7 @@ Figure FigureModel::Build() const {
         Append(mesh, occluded, intoJoint);
         Append(mesh, _plain[joint].Build(segments), intoJoint);
         if (!mesh.Vertices.empty()) {
-            figure.Meshes[joint] = Share(std::move(mesh));
+            figure.Meshes[joint] = Share(OrderedForDrawing(std::move(mesh)));
         }
     }
     return figure;

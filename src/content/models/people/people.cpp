@@ -5,12 +5,17 @@
 #include "content/models/people/pose_solver.h"
 #include "core/actors/customer_skin_root.h"
 #include "engine/animation/animator.h"
+#include "engine/render/far_choice.h"
 #include "engine/render/material.h"
 
 #include <map>
 
 namespace Pellbrook::Content::People {
 namespace {
+
+/// A wide figure's part turns plainer where it spans less than this share of the picture's height, as at home, where
+/// the whole figure is a few dozen pixels tall. The surface then moves by well under a pixel.
+constexpr FarVersion FarPart{.Detail = {.Share = 0.4f, .Error = 0.02f}, .Below = 0.06f};
 
 /// The figures that this run has modelled so far.
 class Wardrobe {
@@ -44,7 +49,7 @@ void addHandSockets(const PerJoint<ObjectRef>& joints) {
     }
 }
 
-Ref<ClipPlayer> assemble(Builder root, const Figure& figure, ClipPtr firstClip) {
+Ref<ClipPlayer> assemble(Builder root, const Figure& figure, DetailLevel detail, ClipPtr firstClip) {
     const Skeleton& bones = figure.Bones;
     const PerJoint<JointPose> atEase = Solve(Pose());
     PerJoint<ObjectRef> joints;
@@ -64,6 +69,9 @@ Ref<ClipPlayer> assemble(Builder root, const Figure& figure, ClipPtr firstClip) 
         object->SetActive(atEase[joint].IsShown);
         if (figure.Meshes[joint]) {
             object.Shows(figure.Meshes[joint]);
+            if (detail == DetailLevel::Wide) {
+                object.ShowsFar(FarPart);
+            }
             if (joint >= Joint::Eyes) {
                 object.CastsNoShadow();
             }
@@ -79,12 +87,12 @@ Ref<ClipPlayer> assemble(Builder root, const Figure& figure, ClipPtr firstClip) 
 
 Ref<ClipPlayer> AddPerson(Builder root, const Appearance& who, DetailLevel detail, ClipPtr firstClip) {
     const Figure& figure = Service<Wardrobe>().Get(who.Name, detail, [&] { return ModelPerson(who, detail); });
-    return assemble(root, figure, std::move(firstClip));
+    return assemble(root, figure, detail, std::move(firstClip));
 }
 
 Ref<ClipPlayer> AddMascot(Builder root, DetailLevel detail, ClipPtr firstClip) {
     const Figure& figure = Service<Wardrobe>().Get("Mascot", detail, [&] { return ModelMascot(detail); });
-    return assemble(root, figure, std::move(firstClip));
+    return assemble(root, figure, detail, std::move(firstClip));
 }
 
 void AddFootShadow(Builder root) {

@@ -52,6 +52,9 @@ void ShowScenery(Builder object, std::string_view key, const std::function<Scene
             if (!castsShadow) {
                 part.CastsNoShadow();
             }
+            if (options.Far && layer == &Scenery::Solid) {
+                part.ShowsFar(*options.Far);
+            }
         }
     };
     show("Solid", &Scenery::Solid, {}, options.CastsShadows);

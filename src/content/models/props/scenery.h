@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/mesh/model.h"
+#include "engine/render/far_choice.h"
 
 #include <string_view>
 
@@ -35,10 +36,16 @@ struct Scenery {
     void Add(Scenery other, Vec3 position = Vec3(0), float yaw = 0);
 };
 
+/// Scenery turns plainer where it spans less than this share of the picture's height, as in the wide view of the
+/// whole station. Its surface then moves by less than a pixel.
+inline constexpr Engine::FarVersion FarScenery{.Detail = {.Share = 0.5f, .Error = 0.002f}, .Below = 0.4f};
+
 /// How a piece of scenery is turned into meshes.
 struct SceneryOptions {
     float Detail = 0.5f;
     bool CastsShadows = true;
+    /// Of the solid props, where they are small in the picture.
+    std::optional<Engine::FarVersion> Far = FarScenery;
 };
 
 /// Makes the object show the scenery, which is described and built only the first time that `key` is shown.

@@ -163,14 +163,14 @@ CarObjects BuildCar(Builder root, const CarLook& look, const CarOptions& options
     constexpr float MessageAboveRoof = 0.45f;
     const CarRecipe& car = look.Recipe();
     CarObjects objects;
-    objects.Body = root.Child("Body").Shows(CarBodyMesh(look, options));
+    objects.Body = root.Child("Body").Shows(CarBodyMesh(look, options)).ShowsFar(FarPart);
     objects.Glass = root.Child("Glass").Shows(glassMesh(look, options), Materials::Transparent());
     for (int index = 0; index < CarWheelCount; ++index) {
         if (index == options.MissingWheel) {
             continue;
         }
         const Vec3 hub = car.WheelCenter(index);
-        const Builder wheel = root.Child("Wheel").At(hub).Shows(CarWheelMesh(look, glm::sign(hub.x)));
+        const Builder wheel = root.Child("Wheel").At(hub).Shows(CarWheelMesh(look, glm::sign(hub.x))).ShowsFar(FarPart);
         const TireAutoRotatorFields rolling{._tire = wheel, ._radius = car.WheelRadius};
         if (options.RollingWheels && hub.z > 0) {
             wheel.Add<TireAutoRotator>(rolling);

@@ -80,10 +80,12 @@ const MotorcycleRecipe& RecipeOf(MotorcycleKind kind) {
 void BuildMotorcycle(Builder root, MotorcycleKind kind) {
     constexpr float MessageAboveSeat = 1.5f;
     const MotorcycleRecipe& bike = RecipeOf(kind);
-    root.Child("Body").Shows(partMesh(kind, "Frame", [&] { return MotorcycleFrame(kind); }));
+    root.Child("Body").Shows(partMesh(kind, "Frame", [&] { return MotorcycleFrame(kind); })).ShowsFar(FarPart);
     for (const float axle : {bike.FrontAxle, bike.RearAxle}) {
-        const Builder wheel =
-            root.Child("Wheel").At(bike.Hub(axle)).Shows(partMesh(kind, "Wheel", [&] { return wheelOf(bike); }));
+        const Builder wheel = root.Child("Wheel")
+                                  .At(bike.Hub(axle))
+                                  .Shows(partMesh(kind, "Wheel", [&] { return wheelOf(bike); }))
+                                  .ShowsFar(FarPart);
         wheel.Add<TireAutoRotatorForMotorcycle>({._tire = wheel, ._radius = bike.WheelRadius});
     }
     const float length = bike.FrontAxle - bike.RearAxle + 2 * bike.WheelRadius;

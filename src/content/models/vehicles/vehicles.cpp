@@ -34,11 +34,11 @@ void BuildVehicle(Builder root, CarSkinId id) {
 
 void BuildDistantVehicle(Builder root, CarSkinId id) {
     if (IsMotorcycleSkin(id)) {
-        root.Child("Body").Shows(DistantMotorcycleMesh(kindOf(id)));
+        root.Child("Body").Shows(DistantMotorcycleMesh(kindOf(id))).ShowsFar(FarPart);
         AddContactShadow(root, {0.55f, 2});
     } else {
         const CarLook look = LookOf(id);
-        root.Child("Body").Shows(DistantCarMesh(look));
+        root.Child("Body").Shows(DistantCarMesh(look)).ShowsFar(FarPart);
         AddContactShadow(root, {look.Recipe().Width, look.Recipe().Length});
     }
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/mesh/far_versions.h"
+
+namespace Engine {
+
+struct Viewpoint;
+
+/// When a mesh renderer shows a far version of its mesh.
+struct FarVersion {
+    FarDetail Detail;
+    /// The share of the picture's height, spanned by the mesh's bounding sphere, below which the far version shows.
+    float Below = 0;
+};
+
+/// Picks between a mesh and its far version by the size of the mesh in the picture. The mesh is measured, and its far
+/// version fetched, once for each mesh it is given.
+class FarChoice {
+public:
+    MeshPtr Choose(const MeshPtr& near, const FarVersion& version, const Mat4& localToWorld, const Viewpoint& view);
+
+private:
+    void measure(const MeshPtr& near);
+
+    MeshPtr _near;
+    MeshPtr _far;
+    FarDetail _farDetail;
+    Vec3 _center{0};
+    float _radius = 0;
+};
+
+} // namespace Engine
