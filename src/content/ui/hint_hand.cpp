@@ -200,4 +200,8 @@ UiBuilder HintHand(UiBuilder parent, Gesture gesture, const Spot& from, const Sp
                                       ._goal = goal});
 }
 
+float GestureSeconds(Gesture gesture) {
+    return choreographyOf(gesture).Length;
+}
+
 } // namespace Pellbrook::Content

@@ -32,4 +32,7 @@ enum class Gesture {
 /// need no second spot.
 UiBuilder HintHand(UiBuilder parent, Gesture gesture, const Spot& from, const Spot& to = {});
 
+/// How long the hand takes to act out the gesture once.
+float GestureSeconds(Gesture gesture);
+
 } // namespace Pellbrook::Content
