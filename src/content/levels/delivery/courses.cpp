@@ -161,7 +161,7 @@ CourseLayout parkLane() {
 constexpr float LampReach = 0.6f;
 constexpr float CrownReach = 2.6f;
 /// The screen's width to its height that the closing view is framed for.
-constexpr float ViewAspect = 9.0f / 16.0f;
+constexpr float ScreenWidthPerHeight = 9.0f / 16.0f;
 
 /// Takes out the lamps and the trees that would stand in the closing view, between its camera and the filler.
 CourseLayout clearClosingView(CourseLayout layout) {
@@ -171,7 +171,7 @@ CourseLayout clearClosingView(CourseLayout layout) {
     const Vec2 filler = onGround(FillingPoint);
     const float depth = glm::distance(camera, filler);
     const Vec2 ahead = (filler - camera) / depth;
-    const float spread = std::tan(Radians(FillingView.FieldOfView / 2)) * ViewAspect;
+    const float spread = std::tan(Radians(FillingView.FieldOfView / 2)) * ScreenWidthPerHeight;
     const auto isInView = [&](Vec2 place, float reach) {
         const Vec2 offset = place - camera;
         const float along = glm::dot(offset, ahead);
