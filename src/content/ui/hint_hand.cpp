@@ -210,4 +210,8 @@ UiBuilder HintHand(UiBuilder parent, Gesture gesture, const Spot& from, const Sp
                                       ._reach = reach});
 }
 
+float GestureSeconds(Gesture gesture) {
+    return choreographyOf(gesture).Length;
+}
+
 } // namespace Pellbrook::Content

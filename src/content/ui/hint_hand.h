@@ -40,4 +40,7 @@ enum class Reach {
 UiBuilder HintHand(UiBuilder parent, Gesture gesture, const Spot& from, const Spot& to = {},
                    Reach reach = Reach::FromBelow);
 
+/// How long the hand takes to act out the gesture once.
+float GestureSeconds(Gesture gesture);
+
 } // namespace Pellbrook::Content

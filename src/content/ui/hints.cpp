@@ -4,16 +4,25 @@
 #include "content/ui/plate_sprites.h"
 #include "core/localization/localization_manager.h"
 
+#include <limits>
+
 namespace Pellbrook::Content {
 
 namespace {
 
 struct HintOpenerFields {
     Ref<UITutorialControllerV2> _hint;
+    /// Keeps it up until its parent is switched off, whatever the player touches.
+    bool _staysUp = false;
 };
 
 class HintOpener : public Authored<HintOpenerFields> {
-    void OnEnable() override { _hint->Show(); }
+    void OnEnable() override {
+        if (_staysUp) {
+            _hint->SetLockTime(std::numeric_limits<float>::infinity());
+        }
+        _hint->Show();
+    }
 };
 
 Hint makeHint(Builder root, const std::string& key, float captionY, Gesture gesture, const Spot& from, const Spot& to) {
@@ -47,7 +56,12 @@ Hint RubHint(Builder root, const std::string& key, const Spot& around, Vec2 reac
 }
 
 Hint ShowsByItself(Hint hint) {
-    hint.Controller->Object()->Parent()->Add<HintOpener>({hint.Controller});
+    hint.Controller->Object()->Parent()->Add<HintOpener>({._hint = hint.Controller});
+    return hint;
+}
+
+Hint StaysWhileShown(Hint hint) {
+    hint.Controller->Object()->Parent()->Add<HintOpener>({._hint = hint.Controller, ._staysUp = true});
     return hint;
 }
 

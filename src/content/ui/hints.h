@@ -36,6 +36,9 @@ Hint RubHint(Builder root, const std::string& key, const Spot& around, Vec2 reac
 
 /// For a level whose rules hold no hint: it shows whenever its parent is switched on, and closes at the first touch.
 Hint ShowsByItself(Hint hint);
+/// For a hint that is part of the scene: it shows whenever its parent is switched on, and stays until the parent is
+/// switched off.
+Hint StaysWhileShown(Hint hint);
 
 /// The caption of a hint alone: a dark plate that fits its words. Gives its text.
 UiBuilder HintCaption(UiBuilder parent, std::string text, float y = CaptionPlace::Top);

@@ -5,7 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/polyline.h"
 #include "engine/runtime/time.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
 #include "forecourt/park/park_car_body.h"
 #include "forecourt/park/park_game_controller.h"
 #include "services/device/haptics.h"
@@ -49,9 +49,10 @@ void ParkCar::SetColor(Color color) {
         particles->SetStartColor(color);
     }
     _startEfx->Play();
-    // The spot's letter, and the ring round the start, tell which spot is this car's.
-    for (const Ref<Graphic>& mark : Object()->GetAllInChildren<Graphic>()) {
-        mark->SetTint(color);
+    // The spot's letter tells which spot is this car's. The rest of its pictures, the customer's emotes among them,
+    // keep their own colours.
+    for (const Ref<Text>& letter : Object()->GetAllInChildren<Text>()) {
+        letter->SetTint(color);
     }
 }
 

@@ -144,7 +144,7 @@ TEST_F(CarWashTest, TheBrushesBringOutTheFoamThatWaitsOnTheCar) {
     EXPECT_FALSE(std::ranges::any_of(front, isShown));
     EXPECT_FALSE(std::ranges::any_of(flanks, isShown));
 
-    // Each is shown as the brush reaches it; it runs off a while later.
+    // Each is shown as the brush reaches it.
     std::vector<ObjectRef> revealed = front;
     revealed.insert(revealed.end(), flanks.begin(), flanks.end());
     std::ranges::sort(revealed, std::greater{}, [](const ObjectRef& mark) { return mark->LocalPosition().z; });
@@ -156,6 +156,31 @@ TEST_F(CarWashTest, TheBrushesBringOutTheFoamThatWaitsOnTheCar) {
     for (const ObjectRef& sill : sills) {
         ASSERT_TRUE(Game->WaitUntil([&] { return isSpent(sill); }, 20));
         EXPECT_TRUE(sill->Children().front()->IsActive());
+    }
+}
+
+TEST_F(CarWashTest, TheFoamStaysOnTheCarForTheRestOfTheLevel) {
+    StartWith();
+    const auto laid = [&] {
+        std::vector<ObjectRef> marks;
+        for (const char* part : {"BodyCollider", "CabinCollider"}) {
+            std::ranges::copy(Car()->Find(part)->Children(), std::back_inserter(marks));
+        }
+        return marks;
+    };
+    const auto isShown = [](const ObjectRef& mark) {
+        return mark->IsActiveInHierarchy() && mark->Get<MeshRenderer>()->IsEnabled();
+    };
+    ASSERT_TRUE(Game->WaitUntil([&] { return Level->Car()->IsSpedUp(); }, 40));
+    const std::vector<ObjectRef> early = laid();
+    ASSERT_GT(early.size(), 20U);
+    ASSERT_TRUE(Game->WaitUntil([&] { return Level->IsLevelCompleted(); }, 40));
+    EXPECT_TRUE(std::ranges::all_of(early, isShown)) << "the first marks are still there at the end";
+    const std::vector<ObjectRef> last = laid();
+    EXPECT_GE(last.size(), early.size());
+    EXPECT_TRUE(std::ranges::all_of(last, isShown));
+    for (const ObjectRef& mark : Waiting("VerticalStencil")) {
+        EXPECT_TRUE(isShown(mark)) << "the flanks' foam too";
     }
 }
 

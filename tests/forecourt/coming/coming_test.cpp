@@ -48,6 +48,41 @@ TEST_F(ComingTest, AWrongGradeFailsForGoodAndTheRetryCanBeWon) {
     EXPECT_NE(Game->Watch().Level(), Level);
 }
 
+TEST_F(ComingTest, AHesitantPlayerSeesEveryGradeTappedAlikeAndNeverTheAnswer) {
+    const ObjectRef hand = Level->Object()->Find("Ui/Request/Figure");
+    const ObjectRef target = Level->Object()->Find("HintTarget");
+    ASSERT_TRUE(hand && target);
+    Game->Wait(2);
+    EXPECT_FALSE(hand->IsActiveInHierarchy()) << "not before the player hesitates";
+
+    // A tap begins whenever the hand shows, or moves on to another button.
+    std::map<Coming::GasKind, int> taps;
+    std::optional<Coming::GasKind> tapped;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        Game->Step();
+        std::optional<Coming::GasKind> over;
+        for (const Coming::GasKind grade : {No87, No89, No91}) {
+            const Vec3 button = Level->_gasSelector->ButtonOf(grade)->Object()->Position();
+            if (hand->IsActiveInHierarchy() && glm::distance(target->Position(), button) < 0.01f) {
+                over = grade;
+            }
+        }
+        if (over && over != tapped) {
+            ++taps[*over];
+        }
+        tapped = over;
+    }
+    ASSERT_EQ(taps.size(), 3U);
+    const auto byCount = [](const auto& grade) { return grade.second; };
+    const int fewest = std::ranges::min_element(taps, {}, byCount)->second;
+    const int most = std::ranges::max_element(taps, {}, byCount)->second;
+    EXPECT_GE(fewest, 2);
+    EXPECT_LE(most - fewest, 1) << "the asked-for grade gets no more taps than the others";
+    Game->Tap(ButtonPoint(No91));
+    Game->Wait(1.5f);
+    EXPECT_FALSE(hand->IsActiveInHierarchy());
+}
+
 TEST_F(ComingTest, AHandedOnRiderGetsTheEmoteClearOfHisHead) {
     const ObjectTemplate rig("Rider", [](Builder root) { Content::CustomerRig(root, {CarSkinId::MotorcycleCruiser}); });
     Level = StartLevel<ComingGameController>("ComingPremium");

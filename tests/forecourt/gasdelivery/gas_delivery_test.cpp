@@ -1,10 +1,14 @@
 #include "content/levels/delivery/course_kit.h"
 #include "core/level/level_catalogue.h"
+#include "day/screens/ui_tutorial_controller_v2.h"
 #include "engine/animation/clip_player.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "forecourt/gasdelivery/car_controller.h"
@@ -104,6 +108,25 @@ TEST_F(GasDeliveryTest, TheWheelTurnsFiveDegreesADragAtMostAndSteersPastItsPlay)
         Tanker()->DoMove(true, angle, GearKind::Drive);
         EXPECT_FLOAT_EQ(Tanker()->AnglePower, power) << angle;
     }
+}
+
+TEST_F(GasDeliveryTest, TheCourseHintStaysThroughTheDriveAndGoesAtTheGoal) {
+    const Ref<UITutorialControllerV2> hint =
+        Level->CurrentStage->_message->GetInChildren<UITutorialControllerV2>(Search::IncludeInactive);
+    ASSERT_TRUE(hint);
+    const auto isShown = [&] { return hint->Object()->IsActiveInHierarchy(); };
+    EXPECT_TRUE(isShown());
+    Game->Down(WheelTop());
+    Game->Wait(2);
+    EXPECT_TRUE(isShown()) << "while the wheel is held";
+    Game->Up();
+    Game->Tap(Lever());
+    Game->Wait(1);
+    EXPECT_TRUE(isShown()) << "after the finger has lifted";
+
+    RollTowardsGoal(5.6f);
+    EXPECT_TRUE(Game->WaitUntil([&] { return Level->Progress.Value() > 0; }, 2));
+    EXPECT_FALSE(isShown());
 }
 
 TEST_F(GasDeliveryTest, ARetryPutsTheTankerAtTheStartOnceASecondAndKeepsItsSpeed) {
@@ -255,6 +278,37 @@ TEST_F(GasDeliveryTest, EachCourseEndsWithItsOwnCloseViewAndTurn) {
         const ObjectRef staff = Level->CurrentStage->StaffMember()._animation->Object();
         EXPECT_NEAR(staff->LocalEuler().y, yaw, 0.1f) << record;
         EXPECT_TRUE(staff->IsActiveInHierarchy());
+    }
+}
+
+TEST_F(GasDeliveryTest, NothingOfTheSceneryStandsBetweenAClosingViewAndWhatItShows) {
+    constexpr int SceneryLayer = 29;
+    for (const char* record : {"GasDeliveryMainStreet", "GasDeliveryDepotYard", "GasDeliveryParkLane"}) {
+        Begin(record);
+        RollTowardsGoal(4);
+        ASSERT_TRUE(Game->WaitUntil([&] { return Level->IsLevelCompleted(); }, 10)) << record;
+        // Rays see the scenery as it is drawn.
+        const ObjectRef scenery = Level->CurrentStage->Object()->Find("Scenery/Solid");
+        ASSERT_TRUE(scenery) << record;
+        scenery->Layer = SceneryLayer;
+        scenery->Add<MeshCollider>({._mesh = scenery->Get<MeshRenderer>()->GetMesh()});
+
+        const float side = Level->CurrentStageType == StageType::Stage2 ? -1.0f : 1.0f;
+        const Vec3 camera = Level->GetMainCamera()->Object()->Position();
+        const Vec3 subjects[] = {
+            Body()->Object()->Position() + Content::FillingPoint * Vec3(side, 1, 1),
+            Level->CurrentStage->_nozzle->Get<MeshRenderer>()->WorldBounds().Center(),
+            Level->CurrentStage->StaffMember()._animation->Object()->Position() + Vec3(0, 1.2f, 0),
+        };
+        for (const Vec3& subject : subjects) {
+            const Vec3 way = subject - camera;
+            const auto hit =
+                Physics::Raycast({camera, glm::normalize(way)}, glm::length(way), LayerMask::Only(SceneryLayer));
+            if (hit) {
+                ADD_FAILURE() << record << ": something stands " << hit->Distance << " m from the camera, at ("
+                              << hit->Point.x << ", " << hit->Point.y << ", " << hit->Point.z << ")";
+            }
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/polyline.h"
 #include "engine/runtime/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "forecourt/park/park_car.h"
 #include "forecourt/park/park_car_body.h"
 #include "forecourt/park/park_dollar.h"
@@ -248,6 +249,31 @@ TEST_F(ParkTest, ADollarOnTheWayShowsAStarAndComesBackAtTheNextTouch) {
     Game->Down(ScreenPointOf(Car(0)->StartPos()));
     Game->Up();
     EXPECT_TRUE(dollar->Object()->IsActive()) << "a touch-down brings every dollar back";
+}
+
+TEST_F(ParkTest, EachCarsColourGoesToItsRouteAndItsLetterAndLeavesTheEmotesTheirOwn) {
+    Open("Park5");
+    const auto tints = [&](std::size_t index) {
+        std::vector<Color> found;
+        const ObjectRef emote = Car(index)->_carBody->_emotion->Object();
+        for (const Ref<Graphic>& graphic : emote->GetAllInChildren<Graphic>(Search::IncludeInactive)) {
+            found.push_back(graphic->Tint());
+        }
+        return found;
+    };
+    ASSERT_FALSE(tints(0).empty());
+    for (std::size_t i = 0; i < Level->Cars().size(); ++i) {
+        const Color colour = Level->_colors.at(i);
+        EXPECT_EQ(Car(i)->_polyline->GetColor(), colour) << i;
+        const std::vector<Ref<Text>> letters = Car(i)->Object()->GetAllInChildren<Text>();
+        ASSERT_FALSE(letters.empty()) << i;
+        for (const Ref<Text>& letter : letters) {
+            EXPECT_EQ(letter->Tint(), colour) << i;
+        }
+        EXPECT_EQ(Car(i)->Object()->Find("Start/Colour/Ring")->Get<Image>()->Tint(), colour) << i;
+        EXPECT_EQ(tints(i), tints(0)) << "the Star and the Smile of car " << i << " look as the first car's do";
+    }
+    EXPECT_NE(Level->_colors.at(0), Level->_colors.at(1));
 }
 
 TEST_F(ParkTest, ARecordThatNamesNoStageOfTheLotIsRefused) {

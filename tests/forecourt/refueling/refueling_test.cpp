@@ -2,9 +2,11 @@
 #include "core/actors/customer_car.h"
 #include "core/actors/emotion.h"
 #include "core/level/global_object_manager.h"
+#include "core/level/level_catalogue.h"
 #include "engine/particles/particle_system.h"
 #include "engine/runtime/screen.h"
 #include "engine/ui/image.h"
+#include "forecourt/refueling/refueling_data.h"
 #include "forecourt/refueling/refueling_game_controller.h"
 #include "forecourt/refueling/refueling_meter.h"
 #include "forecourt/refueling/refueling_point.h"
@@ -109,6 +111,23 @@ TEST_F(RefuelingTest, TheCarDrivesOffAndTheHandedOnNozzleAndTableGo) {
     EXPECT_FALSE(GlobalObjectManager::Instance().GetTransform(GlobalObjectName::RefuelingNozzle));
     EXPECT_FALSE(GlobalObjectManager::Instance().GetTransform(GlobalObjectName::RefuelingBtnTable));
     EXPECT_GT(glm::distance(Level->_defaultCar->Object()->Position(), atThePump), 1);
+}
+
+TEST_F(RefuelingTest, EveryRecordHoldsTheStarBandLongEnoughToLetGoInIt) {
+    // Most players need this long to see the needle in the band and lift.
+    constexpr float ShortestStarBand = 0.4f;
+    Start({.Level = "RefuelingSlow"});
+    int records = 0;
+    for (const std::string& name : LevelCatalogue::RecordNames()) {
+        const auto record = std::dynamic_pointer_cast<const RefuelingData>(LevelCatalogue::Find(name));
+        if (!record) {
+            continue;
+        }
+        ++records;
+        const float fillPerSecond = (1 - RefuelingMeter::StartFill) / record->MeterFullTime;
+        EXPECT_GE((record->GreatRange - record->GoodRange) / fillPerSecond, ShortestStarBand) << name;
+    }
+    EXPECT_GE(records, 4);
 }
 
 } // namespace

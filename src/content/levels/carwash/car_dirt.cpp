@@ -31,9 +31,9 @@ constexpr Color Dust = Color::Hex(0xC2B59A, 0.8f);
 constexpr std::array LatherTints{Color::Hex(0xFAFDFF, 0.92f), Color::Hex(0xE8F5FF, 0.88f), Color::Hex(0xF4F0FF, 0.9f)};
 /// A dab builds the lather a share of the way: where the brushes pass again it grows thicker.
 constexpr float LatherStrength = 0.55f;
-/// Lather spreads wider than the grime that one dab takes, so that the paint shows clean only once it runs off.
+/// Lather spreads wider than the grime that one dab takes, so that the paint shows clean only once it is rinsed.
 constexpr float LatherSpread = 1.6f;
-/// Lather runs off a little wider than it was laid, so that no rim is left.
+/// Lather is rinsed a little wider than it was laid, so that no rim is left.
 constexpr float RinseGrowth = 1.3f;
 
 Vec2 sideUv(Vec3 local, Vec2 span) {
@@ -146,7 +146,7 @@ void FoamDab::land() {
     const Color tint = LatherTints[static_cast<std::size_t>(seed & 0xFFFF) % LatherTints.size()];
     dab("Dirt", {.Radius = _reach, .Softness = 0.5f});
     dab("Lather", {.Tint = tint, .Radius = _reach * LatherSpread, .Softness = 0.6f, .Strength = LatherStrength});
-    runOff().Forget();
+    settle().Forget();
 }
 
 void FoamDab::dab(const char* film, const PaintBrush& brush) const {
@@ -158,7 +158,7 @@ void FoamDab::dab(const char* film, const PaintBrush& brush) const {
     }
 }
 
-Task<> FoamDab::runOff() {
+Task<> FoamDab::settle() {
     const ObjectRef self = Object();
     const int seed = seedOf(self->Position());
     // Its bubbles lie off its middle: turned at random, neighbouring dabs spread into one another.
@@ -166,12 +166,8 @@ Task<> FoamDab::runOff() {
     const Vec3 size = self->LocalScale() * (0.7f + 0.6f * Props::Scatter(seed + 1));
     self->SetLocalScale(size * 0.2f);
     co_await Tween::Scale(self, size, 0.3f).Eased(Ease::OutBack).AsTask();
-    co_await Delay(_stays * (0.8f + 0.4f * Props::Scatter(seed + 2)));
-    co_await Tween::Scale(self, size * 0.1f, 0.6f).AsTask();
-    self->Get<MeshRenderer>()->SetEnabled(false);
-    co_await Delay(_latherStays);
+    co_await Delay(_latherStays * (0.8f + 0.4f * Props::Scatter(seed + 2)));
     dab("Lather", {.Radius = _reach * LatherSpread * RinseGrowth, .Softness = 0.5f});
-    self->SetActive(false);
 }
 
 } // namespace Pellbrook::Content

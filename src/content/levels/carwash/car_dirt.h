@@ -23,22 +23,20 @@ public:
 };
 
 struct FoamDabFields {
-    /// How long the foam stays before it runs off.
-    float _stays = 2.5f;
-    /// How much longer the lather under it stays.
-    float _latherStays = 2.2f;
+    /// How long the lather round it stays before it is rinsed off.
+    float _latherStays = 3;
     /// How much of the car one dab covers, as a share of the car's length.
     float _reach = 0.05f;
 };
 
-/// A mark of foam: it swells where it lands, lathers the paint and wipes the grime under it, and after a while runs
-/// off with the lather, leaving the paint clean. It is laid by copying a switched-off one onto the car's bodywork, or
-/// waits on the car, unseen, until a brush shows it.
+/// A mark of foam: it swells where it lands, lathers the paint round it and wipes the grime under it. The lather is
+/// rinsed off a while later, leaving the paint clean; the foam itself stays on the car to the end of the wash. It is
+/// laid by copying a switched-off one onto the car's bodywork, or waits on the car, unseen, until a brush shows it.
 class FoamDab : public Authored<FoamDabFields> {
     void OnEnable() override;
     void OnUpdate() override;
     void land();
-    Task<> runOff();
+    Task<> settle();
     void dab(const char* film, const PaintBrush& brush) const;
 
     bool _hasLanded = false;

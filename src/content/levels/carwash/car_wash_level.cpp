@@ -175,7 +175,7 @@ Ref<CarWashBrushController> addTopBrush(Builder tunnel, Ref<Camera> camera) {
         Effects::Foam(brush.Child("Bubbles").At(axle), {.Scale = 1.2f, .Starts = Effects::Start::WhenShown});
     return brush.Add<CarWashBrushController>({
         ._raycastLength = 0.62f,
-        ._frameCount = 10,
+        ._frameCount = 20,
         ._mainCamera = camera,
         ._rotatingSponge = sponge,
         ._stencilprefabSmall = foamTemplate(tunnel, "TopFoam", TopFoamReach),

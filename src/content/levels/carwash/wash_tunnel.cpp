@@ -45,12 +45,11 @@ Model Roller(float length, float radius, Color bristles) {
 }
 
 Model FoamMark() {
-    // (x, z, radius): a loose heap of suds, heavier to one side, so that marks turned at random overlap unevenly.
+    // (x, z, radius): a loose heap of suds, heavier to one side, so that marks turned at random overlap unevenly. The
+    // marks stay on the car for the whole wash, by the hundred, so each is only a few bubbles.
     constexpr std::array Bubbles{
-        Vec3(0.05f, 0.01f, 0.05f),   Vec3(0.14f, -0.05f, 0.04f),   Vec3(-0.05f, 0.08f, 0.034f),
-        Vec3(0.1f, 0.11f, 0.03f),    Vec3(-0.09f, -0.06f, 0.028f), Vec3(0.21f, 0.04f, 0.026f),
-        Vec3(0.02f, -0.11f, 0.024f), Vec3(-0.16f, 0.03f, 0.02f),   Vec3(0.17f, -0.13f, 0.018f),
-        Vec3(-0.03f, 0.17f, 0.016f),
+        Vec3(0.05f, 0.01f, 0.05f),    Vec3(0.14f, -0.05f, 0.04f), Vec3(-0.05f, 0.08f, 0.034f), Vec3(0.1f, 0.11f, 0.03f),
+        Vec3(-0.09f, -0.06f, 0.028f), Vec3(0.21f, 0.04f, 0.026f), Vec3(0.02f, -0.11f, 0.024f),
     };
     Model foam;
     for (const Vec3& bubble : Bubbles) {

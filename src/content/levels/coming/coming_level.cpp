@@ -13,6 +13,7 @@ namespace Pellbrook::Content {
 namespace {
 
 using Coming::ComingGameController;
+using Coming::GasKind;
 
 const Vec2 BalloonPlace{0, 400};
 const Vec2 BalloonSize{800, 200};
@@ -20,22 +21,58 @@ constexpr float CaptionHeight = 680;
 
 struct GradeHintFields {
     Ref<ComingGameController> _level;
+    ObjectRef _balloon;
     ObjectRef _target;
     ObjectRef _hand;
 };
 
-/// Points at the right button for a player who hesitates.
+/// For a player who hesitates: the customer's balloon wobbles, to say where the order is written, and then the hand
+/// taps each grade in turn, to say that one of them is tapped. It never picks out the grade that is asked for.
 class GradeHint : public Authored<GradeHintFields> {
     static constexpr float HesitationSeconds = 2.5f;
+    static constexpr float WobbleDegrees = 5;
+    static constexpr float WobbleSeconds = 0.14f;
 
     void OnFirstFrame() override { pointAsync().Forget(); }
 
+    bool isAsking() const { return _level->_msgBalloon->Alpha() > 0; }
+
     Task<> pointAsync() {
-        co_await WaitUntil([this] { return _level->HasBegun(); });
-        _target->SetPosition(
-            _level->_gasSelector->ButtonOf(_level->LevelDataAs<ComingData>()->Kind)->Object()->Position());
+        co_await WaitUntil([this] { return _level->HasBegun() && isAsking(); });
         co_await Delay(HesitationSeconds);
-        _hand->SetActive(true);
+        while (isAsking()) {
+            co_await wobble();
+            co_await tapEachGrade();
+        }
+        _hand->SetActive(false);
+    }
+
+    Task<> wobble() {
+        co_await Sequence(this)
+            .Append(Tween::LocalEuler(_balloon, {0, 0, WobbleDegrees}, WobbleSeconds))
+            .Append(Tween::LocalEuler(_balloon, {0, 0, -WobbleDegrees}, 2 * WobbleSeconds))
+            .Append(Tween::LocalEuler(_balloon, {0, 0, 0}, WobbleSeconds))
+            .AsTask();
+    }
+
+    /// From left to right as the player sees them. Showing the hand afresh starts its tap again.
+    Task<> tapEachGrade() {
+        std::vector<ObjectRef> buttons;
+        for (const GasKind grade : {GasKind::No87, GasKind::No89, GasKind::No91}) {
+            buttons.push_back(_level->_gasSelector->ButtonOf(grade)->Object());
+        }
+        const Ref<Camera> camera = _level->GetMainCamera();
+        std::ranges::sort(buttons, {},
+                          [&](const ObjectRef& button) { return camera->WorldToScreen(button->Position()).x; });
+        for (const ObjectRef& button : buttons) {
+            if (!isAsking()) {
+                co_return;
+            }
+            _target->SetPosition(button->Position());
+            _hand->SetActive(true);
+            co_await Delay(GestureSeconds(Gesture::Tap));
+            _hand->SetActive(false);
+        }
     }
 };
 
@@ -58,7 +95,7 @@ void describe(Builder root) {
         ._msg = words,
         ._emotion = EmoteOverlay(root),
     });
-    root.Add<GradeHint>({._level = level, ._target = target, ._hand = hand});
+    root.Add<GradeHint>({._level = level, ._balloon = balloon, ._target = target, ._hand = hand});
 }
 
 } // namespace

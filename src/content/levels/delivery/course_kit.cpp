@@ -145,7 +145,8 @@ Ref<StageProps> BuildCourse(Builder parent, StageType course, ObjectRef wheel) {
     addCones(stage, layout);
     addArrows(stage, layout);
     const Builder message = stage.Child("Message");
-    ShowsByItself(RubHint(message, "HINT_DELIVERY", Spot(wheel), {150, 0}, CaptionPlace::Top));
+    // It stays up for the whole drive, and goes with the message when the goal is reached.
+    StaysWhileShown(RubHint(message, "HINT_DELIVERY", Spot(wheel), {150, 0}, CaptionPlace::Top));
 
     const Ref<StageProps> props = stage.Add<StageProps>({
         ._startPosition = stage.Child("Start").At(onGround(layout.Start)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/models/props/plants.h"
+#include "content/station/layout.h"
 #include "core/game.h"
 #include "forecourt/gasdelivery/stage_type.h"
 
@@ -57,6 +58,11 @@ struct CourseLayout {
 
 /// Where the staff member stands beside the parked tanker, from the goal, for the tanker's right side.
 inline const Vec3 StaffFromGoal{2.3f, 0, -0.3f};
+
+// The close view at the end of a delivery looks at the tanker's filler from the side where the staff member stands.
+// Both are measured from the parked tanker for its right side, and mirrored in x for its left.
+inline const Vec3 FillingPoint{1.6f, 1.15f, 0};
+inline const Layout::View FillingView{FillingPoint, 12, -127, 8.2f, 46};
 
 /// Builds the course as an inactive child of `parent`. Its hint shows how to hold and turn `wheel`.
 Ref<GasDelivery::StageProps> BuildCourse(Builder parent, GasDelivery::StageType course, ObjectRef wheel);

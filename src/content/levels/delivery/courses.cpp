@@ -157,10 +157,37 @@ CourseLayout parkLane() {
     return layout;
 }
 
+/// How far a lamp's head and a tree's crown reach from where they stand.
+constexpr float LampReach = 0.6f;
+constexpr float CrownReach = 2.6f;
+/// The screen's width to its height that the closing view is framed for.
+constexpr float ScreenWidthPerHeight = 9.0f / 16.0f;
+
+/// Takes out the lamps and the trees that would stand in the closing view, between its camera and the filler.
+CourseLayout clearClosingView(CourseLayout layout) {
+    const float side = layout.IsStaffOnLeft ? -1.0f : 1.0f;
+    const auto onGround = [&](Vec3 fromGoal) { return layout.Goal + Vec2(side * fromGoal.x, fromGoal.z); };
+    const Vec2 camera = onGround(FillingView.Position());
+    const Vec2 filler = onGround(FillingPoint);
+    const float depth = glm::distance(camera, filler);
+    const Vec2 ahead = (filler - camera) / depth;
+    const float spread = std::tan(Radians(FillingView.FieldOfView / 2)) * ScreenWidthPerHeight;
+    const auto isInView = [&](Vec2 place, float reach) {
+        const Vec2 offset = place - camera;
+        const float along = glm::dot(offset, ahead);
+        const float across = std::abs(offset.x * ahead.y - offset.y * ahead.x);
+        return along > -reach && along < depth + reach && across < along * spread + reach;
+    };
+    std::erase_if(layout.Lamps, [&](Vec2 lamp) { return isInView(lamp, LampReach); });
+    std::erase_if(layout.Trees, [&](const CourseLayout::Planting& tree) { return isInView(tree.Place, CrownReach); });
+    return layout;
+}
+
 } // namespace
 
 const CourseLayout& CourseOf(GasDelivery::StageType stage) {
-    static const std::array<CourseLayout, GasDelivery::StageCount> courses{mainStreet(), depotYard(), parkLane()};
+    static const std::array<CourseLayout, GasDelivery::StageCount> courses{
+        clearClosingView(mainStreet()), clearClosingView(depotYard()), clearClosingView(parkLane())};
     return courses.at(static_cast<std::size_t>(stage));
 }
 

@@ -20,10 +20,6 @@ constexpr float ChaseLag = 0.25f;
 constexpr float ChaseFieldOfView = 48;
 const FogRange CourseFog{34, 100};
 
-// The close views of the delivery, from the side where the staff member stands, measured from the parked tanker.
-const Vec3 FillingPoint{1.6f, 1.15f, 0};
-const View FillingView{FillingPoint, 12, -127, 8.2f, 46};
-
 Ref<VirtualCamera> chaseShot(Builder rig, ObjectRef body) {
     return rig.Child("VcamDefault")
         .Add<VirtualCamera>({

@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/polyline.h"
+#include "engine/ui/image.h"
 #include "forecourt/park/park_car.h"
 #include "forecourt/park/park_car_body.h"
 #include "forecourt/park/park_dollar.h"
@@ -66,6 +67,16 @@ class HintAnchors : public Authored<HintAnchorsFields> {
     }
 };
 
+struct RouteColouredFields {
+    Ref<Polyline> _route;
+    Ref<Image> _mark;
+};
+
+/// The ring round a start mark, in the colour that the level gave the car's route.
+class RouteColoured : public Authored<RouteColouredFields> {
+    void OnFirstFrame() override { _mark->SetTint(_route->GetColor()); }
+};
+
 /// The car stands on its start mark until it first drives.
 Ref<ParkCarBody> addBody(Builder root, Builder start) {
     const Builder body = start.Child("CustomerCar");
@@ -98,14 +109,15 @@ void describeCar(Builder root) {
     const Ref<ParkCar> car = root.Add<ParkCar>();
     const Builder start = root.Child("Start");
     start.Child("Ring").Shows(CachedMesh("Park/StartRing", [] { return Park::StartRing().Build(); })).CastsNoShadow();
-    // Takes the car's colour, as the spot's letter does.
-    WorldCanvas(start.Child("Colour").At({0, RingHeight, 0}).Turned({90, 0, 0}), RingTexels, RingWidth)
-        .Child("Ring")
-        .Place({0, 0}, RingTexels)
-        .Shows(Sprites::Ring());
+    const UiBuilder ring =
+        WorldCanvas(start.Child("Colour").At({0, RingHeight, 0}).Turned({90, 0, 0}), RingTexels, RingWidth)
+            .Child("Ring")
+            .Place({0, 0}, RingTexels)
+            .Shows(Sprites::Ring());
     const Builder spot = addSpot(root);
     const Ref<Polyline> route =
         root.Child("Route").At({0, RouteHeight, 0}).Turned({90, 0, 0}).Add<Polyline>({._thickness = 1});
+    ring.Add<RouteColoured>({._route = route, ._mark = ring.Get<Image>()});
     const Ref<ParkCarBody> body = addBody(root, start);
     static_cast<ParkCarFields&>(*car) = {
         ._customerCar = body->Object()->Get<CustomerCar>(),
