@@ -23,11 +23,17 @@ nlohmann::ordered_json summarise(std::vector<double> times) {
     return {{"median", percentile(50)}, {"p99", percentile(99)}, {"max", percentile(100)}};
 }
 
+/// To a hundredth of a millisecond, which is finer than one run repeats.
+double rounded(double milliseconds) {
+    return std::round(milliseconds * 100) / 100;
+}
+
 } // namespace
 
 nlohmann::ordered_json Bench(GameRun& run, int frames, Hands hands) {
     std::vector<double> logic;
     std::vector<double> render;
+    nlohmann::ordered_json frameTimes = nlohmann::ordered_json::array();
     RenderStats most;
     for (int frame = 0; frame < frames; ++frame) {
         if (hands == Hands::Playing) {
@@ -38,12 +44,14 @@ nlohmann::ordered_json Bench(GameRun& run, int frames, Hands hands) {
         logic.push_back(millisecondsOf([&] { run.Step(); }));
         RenderStats drawn;
         render.push_back(millisecondsOf([&] { drawn = run.Machine().Draw(); }));
+        frameTimes.push_back(rounded(logic.back() + render.back()));
         most = {std::max(most.DrawCalls, drawn.DrawCalls), std::max(most.Triangles, drawn.Triangles)};
     }
     return {{"logicMs", summarise(logic)},
             {"renderMs", summarise(render)},
             {"drawCalls", most.DrawCalls},
-            {"triangles", most.Triangles}};
+            {"triangles", most.Triangles},
+            {"frameMs", std::move(frameTimes)}};
 }
 
 } // namespace Pellbrook::Playtest

@@ -198,6 +198,22 @@ TEST_F(RendererTest, ShowsAPlainerMeshWhereOneIsSmallInThePicture) {
     EXPECT_EQ(drawnTriangles(), ball->TriangleCount() + 12);
 }
 
+TEST_F(RendererTest, ReadiesItsShadersOverTheFirstFramesWithoutChangingAPixel) {
+    Root.Child("Sun").With<DirectionalLight>({._elevation = 45});
+    AddCard({0, 0, 1}, 4, Materials::Lit(Green));
+    AddCard({-1, 0, 0}, 1, Materials::Make({.Picture = MakeTexture(Bitmap({4, 4}, Red)), .TwoSided = true}));
+    AddCard({1, 0, 0}, 1, Materials::Transparent(Blue.WithAlpha(0.5f)));
+    Root.Child("Awning").At({0, 1, -1}).Shows(meshOf(Box({2, 0.1f, 1})));
+    const Bitmap first = Display.Screenshot();
+
+    constexpr int FramesToWarm = 40;
+    for (int frame = 0; frame < FramesToWarm; ++frame) {
+        Display.Draw();
+    }
+    EXPECT_EQ(Display.Screenshot(), first);
+    EXPECT_EQ(Display.Draw().DrawCalls, 3 + FinishingPasses()) << "the readying draws nothing";
+}
+
 TEST_F(RendererTest, ASurfaceKeepsItsColourAndItsShadeWhenItIsLitAtItsVerticesFromAfar) {
     constexpr Color Teal = Color::Hex(0x19B5B0);
     Root.Child("Sun").With<DirectionalLight>({._elevation = 45});

@@ -20,6 +20,7 @@ struct Renderer::Passes {
     Gl::SurfacePass Surfaces{Textures};
     Gl::ListPass Lists{Textures};
     std::optional<Gl::SceneTarget> Scene;
+    bool IsWarm = false;
 
     const Gl::Target& Picture() const {
         if (!Scene) {
@@ -73,6 +74,9 @@ RenderStats Renderer::Draw(const RenderFrame& frame) {
     Gl::SurfacePass::ResetState();
     passes.Shadows.Draw(shadowPlan, passes.Pool, stats);
     passes.Scene->Begin(frame.Haze);
+    if (!passes.IsWarm) {
+        passes.IsWarm = !passes.Surfaces.WarmUp();
+    }
     for (const ScenePlan::Step& step : scenePlan.Steps) {
         passes.DrawStep(scenePlan, step, frame, stats);
     }

@@ -3,6 +3,8 @@
 #include "engine/math/scalar.h"
 #include "engine/render/gl/shaders.h"
 
+#include <chrono>
+
 namespace Engine::Gl {
 namespace {
 
@@ -25,6 +27,10 @@ const Vec2 SkyRise{-0.08f, 0.19f};
 constexpr float ThickestFog = 0.8f;
 constexpr float ShadowOffsetTexels = 2.2f;
 constexpr float StrongestBacklightFill = 2;
+
+/// A software driver makes machine code for each shader and state when it is first drawn with, which takes it tens of
+/// milliseconds. Done a few at a time, the first frames of a scene do not stall.
+constexpr std::chrono::milliseconds WarmUpTimePerFrame{6};
 
 /// Seen against the sun, upright faces get none of it, and the camera's fill light makes up for that.
 float backlightOf(const RenderFrame& frame) {
@@ -87,11 +93,60 @@ const Program& SurfacePass::useProgram(const ScenePlan::SurfaceStep& step) {
         return _distantSurfaces.Use();
     }
     const MaterialSettings& settings = *step.Look->Settings;
-    return _surfaces.Use({{"LIT", settings.Lit},
-                          {"TEXTURED", settings.Picture != nullptr},
-                          {"BLENDED", settings.Blend != BlendMode::Opaque},
-                          {"CUTOUT", settings.AlphaCutoff > 0},
-                          {"TWO_SIDED", settings.Lit && settings.TwoSided}});
+    return useVariant({.Lit = settings.Lit,
+                       .Textured = settings.Picture != nullptr,
+                       .Blended = settings.Blend != BlendMode::Opaque,
+                       .Cutout = settings.AlphaCutoff > 0,
+                       .TwoSided = settings.Lit && settings.TwoSided});
+}
+
+const Program& SurfacePass::useVariant(const Variant& variant) {
+    return _surfaces.Use({{"LIT", variant.Lit},
+                          {"TEXTURED", variant.Textured},
+                          {"BLENDED", variant.Blended},
+                          {"CUTOUT", variant.Cutout},
+                          {"TWO_SIDED", variant.TwoSided}});
+}
+
+bool SurfacePass::WarmUp() {
+    // Every combination of the five options, but two-sided only where lit; the plain ones first, as most things are.
+    constexpr std::size_t Combinations = 1 << 5;
+    const auto variantOf = [](std::size_t bits) {
+        return Variant{.Lit = (bits & 1) == 0,
+                       .Textured = (bits & 2) != 0,
+                       .Blended = (bits & 4) != 0,
+                       .Cutout = (bits & 8) != 0,
+                       .TwoSided = (bits & 16) != 0};
+    };
+    const auto start = std::chrono::steady_clock::now();
+    while (_variantsWarmed <= Combinations && std::chrono::steady_clock::now() - start < WarmUpTimePerFrame) {
+        if (_variantsWarmed == Combinations) {
+            _distantSurfaces.Use();
+            warmUp({});
+        } else if (const Variant variant = variantOf(_variantsWarmed); variant.Lit || !variant.TwoSided) {
+            useVariant(variant);
+            warmUp(variant);
+        }
+        ++_variantsWarmed;
+    }
+    ResetState();
+    return _variantsWarmed <= Combinations;
+}
+
+/// A triangle whose corners all fall on one point: the driver readies the program for the state, and draws nothing.
+void SurfacePass::warmUp(const Variant& variant) {
+    if (variant.Textured) {
+        if (!_standInPicture) {
+            _standInPicture = MakeTexture(Bitmap({1, 1}, Colors::White));
+        }
+        _textures.Bind(_standInPicture);
+    }
+    ResetState();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(variant.Blended ? GL_FALSE : GL_TRUE);
+    SetBlend(variant.Blended ? BlendMode::Alpha : BlendMode::Opaque);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void SurfacePass::Prepare(const ScenePlan::SurfaceStep& step, const RenderFrame& frame, const ShadowRegion& shadows) {

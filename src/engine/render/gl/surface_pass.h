@@ -18,16 +18,33 @@ public:
 
     void DrawSky(const RenderFrame& frame, RenderStats& stats);
 
+    /// Compiles the next few variants of the mesh shaders that nothing has used yet, and has the driver get each ready
+    /// for an opaque or a blended draw into the bound target. Nothing is drawn. False once every variant is ready.
+    bool WarmUp();
+
     /// Switches off what `Prepare` may have switched on.
     static void ResetState();
 
 private:
+    /// The options of a mesh shader.
+    struct Variant {
+        bool Lit = true;
+        bool Textured = false;
+        bool Blended = false;
+        bool Cutout = false;
+        bool TwoSided = false;
+    };
+
     const Program& useProgram(const ScenePlan::SurfaceStep& step);
+    const Program& useVariant(const Variant& variant);
+    void warmUp(const Variant& variant);
 
     TextureCache& _textures;
     ProgramSet _surfaces;
     ProgramSet _distantSurfaces;
     ProgramSet _sky;
+    std::size_t _variantsWarmed = 0;
+    TexturePtr _standInPicture;
 };
 
 } // namespace Engine::Gl
