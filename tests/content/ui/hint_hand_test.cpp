@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
+#include "services/device/gdpr_checker.h"
 #include "support/day_test.h"
 
 namespace Pellbrook::Playtest {
@@ -126,6 +127,10 @@ TEST_P(HintHandTest, OnTheUpgradeDayTheHandLeavesTheCardsAndTheStartButtonReadab
 
 TEST_P(HintHandTest, TheHandThatShowsAHesitantDriverTheFuelLeavesTheFuelsNamesInView) {
     Start({.WindowSize = GetParam().WindowSize, .Locale = GetParam().Locale, .Level = "ComingRegular"});
+    // Where the law asks for consent, its form comes first, and a player answers it before looking at the level.
+    if (Game->WaitUntil([] { return GDPRChecker::Instance()->GDPRActive; }, 1)) {
+        ASSERT_TRUE(Game->TapButton("ConsentNo"));
+    }
     EXPECT_THAT(CoveredWhileItPlays(), ::testing::IsEmpty());
 }
 
