@@ -1,3 +1,4 @@
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
@@ -126,6 +127,14 @@ TEST_P(HintHandTest, OnTheUpgradeDayTheHandLeavesTheCardsAndTheStartButtonReadab
 
 TEST_P(HintHandTest, TheHandThatShowsAHesitantDriverTheFuelLeavesTheFuelsNamesInView) {
     Start({.WindowSize = GetParam().WindowSize, .Locale = GetParam().Locale, .Level = "ComingRegular"});
+    // Where the law asks for consent, its form opens over the level first, and the hands wait beneath it; the player
+    // answers it before looking at the fuels.
+    Game->Wait(0.5f);
+    for (const ReachableButton& button : ReachableButtons()) {
+        if (button.Target->Object()->Name == "ConsentNo") {
+            Game->Tap(button.ScreenPoint);
+        }
+    }
     EXPECT_THAT(CoveredWhileItPlays(), ::testing::IsEmpty());
 }
 
