@@ -4,9 +4,11 @@
 #include "forecourt/carwash/car_wash_game_controller.h"
 #include "forecourt/coming/coming_data.h"
 #include "forecourt/nozzle/nozzle_data.h"
+#include "forecourt/park/park_data.h"
 #include "forecourt/refueling/refueling_data.h"
 #include "shop/change/change_game_controller.h"
 #include "shop/prepaid/prepaid_data.h"
+#include "shop/sorting/sorting_data.h"
 #include "support/game_test.h"
 
 namespace Pellbrook::Playtest {
@@ -23,6 +25,27 @@ std::string nameOf(const DayCustomer& customer) {
 bool servesTheCarAtThePump(const LevelDataBase& record) {
     return dynamic_cast<const ComingData*>(&record) || dynamic_cast<const NozzleData*>(&record) ||
            dynamic_cast<const RefuelingData*>(&record) || dynamic_cast<const Prepaid::PrepaidData*>(&record);
+}
+
+/// The levels that show one half of a customer: the parking lot's first car drives with its driver hidden, and the
+/// sorting level's shopper comes on foot (or not at all). The half not shown is taken from `story`, the customer so far
+/// (at the start of a day without a visitor: on foot, and the lot's hidden driver).
+std::optional<DayCustomer> halfShownBy(const LevelDataBase& record, const std::optional<DayCustomer>& story) {
+    const DayCustomer sofar = story.value_or(DayCustomer{.Car = CarSkinId::None, .Customer = CustomerSkinId::Female01});
+    if (const auto* park = dynamic_cast<const ParkData*>(&record)) {
+        return DayCustomer{.Car = park->CarSkinId, .Customer = sofar.Customer};
+    }
+    if (const auto* sorting = dynamic_cast<const SortingData*>(&record)) {
+        if (!sorting->CustomerSettings().Enabled()) {
+            return std::nullopt;
+        }
+        return DayCustomer{.Car = sofar.Car, .Customer = sorting->CustomerSettings().CustomerSkinId()};
+    }
+    return std::nullopt;
+}
+
+bool showsHalf(const LevelDataBase& record) {
+    return dynamic_cast<const ParkData*>(&record) || dynamic_cast<const SortingData*>(&record);
 }
 
 /// Follows a day as it goes when `visitor` is the one who stays (the VIP taken on, or the regular visitor), and tells
@@ -43,7 +66,8 @@ std::vector<std::string> strangersIn(const DayData& day, const VisitorData* visi
         const std::optional<DayCustomer> served = servesTheCarAtThePump(record)
                                                       ? (isHandedOn ? *told.Customer() : DayCustomer())
                                                   : change ? Change::ChangeGameController::CustomerFor(change, &told)
-                                                           : Content::OwnCustomers::Of(record);
+                                                  : showsHalf(record) ? halfShownBy(record, story)
+                                                                      : Content::OwnCustomers::Of(record);
         if (!served) {
             continue;
         }

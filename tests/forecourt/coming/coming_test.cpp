@@ -6,6 +6,8 @@
 #include "forecourt/coming/gas_selector.h"
 #include "support/game_test.h"
 
+#include <set>
+
 namespace Pellbrook::Playtest {
 namespace {
 
@@ -48,39 +50,44 @@ TEST_F(ComingTest, AWrongGradeFailsForGoodAndTheRetryCanBeWon) {
     EXPECT_NE(Game->Watch().Level(), Level);
 }
 
-TEST_F(ComingTest, AHesitantPlayerSeesEveryGradeTappedAlikeAndNeverTheAnswer) {
-    const ObjectRef hand = Level->Object()->Find("Ui/Request/Figure");
-    const ObjectRef target = Level->Object()->Find("HintTarget");
-    ASSERT_TRUE(hand && target);
+TEST_F(ComingTest, AHesitantPlayerSeesEveryGradeTappedAtOnceAndNeverTheAnswerAlone) {
+    const ObjectRef handsOver = Level->Object()->Find("Ui/Request/GradeHands");
+    ASSERT_TRUE(handsOver);
+    const std::vector<ObjectRef> hands = handsOver->Children();
+    const std::vector<ObjectRef> targets = Level->Object()->Find("HintTargets")->Children();
+    ASSERT_EQ(hands.size(), 3U);
+    ASSERT_EQ(targets.size(), 3U);
+    const auto shown = [&] {
+        return std::ranges::count_if(hands, [](const ObjectRef& hand) { return hand->IsActiveInHierarchy(); });
+    };
     Game->Wait(2);
-    EXPECT_FALSE(hand->IsActiveInHierarchy()) << "not before the player hesitates";
+    EXPECT_EQ(shown(), 0) << "not before the player hesitates";
 
-    // A tap begins whenever the hand shows, or moves on to another button.
-    std::map<Coming::GasKind, int> taps;
-    std::optional<Coming::GasKind> tapped;
-    for (int frame = 0; frame < 12 * 60; ++frame) {
+    // Whenever a hand shows, every grade has one over it.
+    int framesShown = 0;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
         Game->Step();
-        std::optional<Coming::GasKind> over;
-        for (const Coming::GasKind grade : {No87, No89, No91}) {
-            const Vec3 button = Level->_gasSelector->ButtonOf(grade)->Object()->Position();
-            if (hand->IsActiveInHierarchy() && glm::distance(target->Position(), button) < 0.01f) {
-                over = grade;
+        const auto count = shown();
+        ASSERT_TRUE(count == 0 || count == 3) << count << " hands at frame " << frame;
+        if (count == 0) {
+            continue;
+        }
+        ++framesShown;
+        std::set<Coming::GasKind> covered;
+        for (const ObjectRef& target : targets) {
+            for (const Coming::GasKind grade : {No87, No89, No91}) {
+                const Vec3 button = Level->_gasSelector->ButtonOf(grade)->Object()->Position();
+                if (glm::distance(target->Position(), button) < 0.01f) {
+                    covered.insert(grade);
+                }
             }
         }
-        if (over && over != tapped) {
-            ++taps[*over];
-        }
-        tapped = over;
+        ASSERT_EQ(covered.size(), 3U) << "at frame " << frame;
     }
-    ASSERT_EQ(taps.size(), 3U);
-    const auto byCount = [](const auto& grade) { return grade.second; };
-    const int fewest = std::ranges::min_element(taps, {}, byCount)->second;
-    const int most = std::ranges::max_element(taps, {}, byCount)->second;
-    EXPECT_GE(fewest, 2);
-    EXPECT_LE(most - fewest, 1) << "the asked-for grade gets no more taps than the others";
+    EXPECT_GT(framesShown, 60);
     Game->Tap(ButtonPoint(No91));
     Game->Wait(1.5f);
-    EXPECT_FALSE(hand->IsActiveInHierarchy());
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST_F(ComingTest, AHandedOnRiderGetsTheEmoteClearOfHisHead) {

@@ -229,7 +229,7 @@ TEST_F(ParkTest, TheFirstCarIsTheCustomersModelTheOthersRedAndNobodyIsSeen) {
     ASSERT_EQ(Level->Cars().size(), 3U);
     for (std::size_t i = 0; i < 3; ++i) {
         const Ref<CustomerCar> model = Car(i)->_customerCar;
-        EXPECT_EQ(model->CarSkinId(), i == 0 ? CarSkinId::VanGreen : CarSkinId::MediumRed) << i;
+        EXPECT_EQ(model->CarSkinId(), i == 0 ? CarSkinId::SmallBlue : CarSkinId::MediumRed) << i;
         EXPECT_FALSE(model->CustomerSkin()->Object()->IsActive()) << i;
     }
 }

@@ -130,7 +130,7 @@ TEST_F(SortingTest, TheCustomerTakesTheCentreItemOfTheLastBoardAndTheLevelEnds) 
 }
 
 TEST_F(SortingTest, TheShopperIsTheOneThatTheRecordNames) {
-    for (const auto& [record, shopper] : {std::pair{"Sorting1", "Male03"}, std::pair{"Sorting4", "Female11"}}) {
+    for (const auto& [record, shopper] : {std::pair{"Sorting1", "Female08"}, std::pair{"Sorting4", "Female15"}}) {
         Open(record);
         ASSERT_TRUE(Game->PlayUntil([&] { return Level->_customerTimeline->_timeline->IsPlaying(); }));
         EXPECT_EQ(Level->_customerTimeline->_skin->Model()->Name, shopper) << record;

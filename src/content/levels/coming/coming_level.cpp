@@ -9,6 +9,8 @@
 #include "forecourt/coming/coming_game_controller.h"
 #include "forecourt/coming/gas_selector.h"
 
+#include <array>
+
 namespace Pellbrook::Content {
 namespace {
 
@@ -19,32 +21,51 @@ const Vec2 BalloonPlace{0, 400};
 const Vec2 BalloonSize{800, 200};
 constexpr float CaptionHeight = 680;
 
+/// The grades, one hand over each.
+constexpr std::array Grades{GasKind::No87, GasKind::No89, GasKind::No91};
+
 struct GradeHintFields {
     Ref<ComingGameController> _level;
     ObjectRef _balloon;
-    ObjectRef _target;
-    ObjectRef _hand;
+    /// Where each grade's hand points, and the hand, in the order of `Grades`.
+    std::vector<ObjectRef> _targets;
+    std::vector<ObjectRef> _hands;
 };
 
-/// For a player who hesitates: the customer's balloon wobbles, to say where the order is written, and then the hand
-/// taps each grade in turn, to say that one of them is tapped. It never picks out the grade that is asked for.
+/// For a player who hesitates: the customer's balloon wobbles, to say where the order is written, and then a hand over
+/// every grade taps, all at once, to say that one of them is tapped. No moment of it picks out one grade, so it never
+/// tells which is asked for.
 class GradeHint : public Authored<GradeHintFields> {
     static constexpr float HesitationSeconds = 2.5f;
     static constexpr float WobbleDegrees = 5;
     static constexpr float WobbleSeconds = 0.14f;
+    static constexpr int TapsARound = 2;
 
     void OnFirstFrame() override { pointAsync().Forget(); }
 
     bool isAsking() const { return _level->_msgBalloon->Alpha() > 0; }
 
+    void showHands(bool isShown) {
+        for (const ObjectRef& hand : _hands) {
+            hand->SetActive(isShown);
+        }
+    }
+
     Task<> pointAsync() {
         co_await WaitUntil([this] { return _level->HasBegun() && isAsking(); });
         co_await Delay(HesitationSeconds);
+        for (std::size_t i = 0; i < Grades.size(); ++i) {
+            _targets[i]->SetPosition(_level->_gasSelector->ButtonOf(Grades[i])->Object()->Position());
+        }
         while (isAsking()) {
             co_await wobble();
-            co_await tapEachGrade();
+            // Showing the hands afresh starts their taps together.
+            showHands(true);
+            co_await WaitUntil([this, until = Time::Now() + TapsARound * GestureSeconds(Gesture::Tap)] {
+                return !isAsking() || Time::Now() >= until;
+            });
+            showHands(false);
         }
-        _hand->SetActive(false);
     }
 
     Task<> wobble() {
@@ -53,26 +74,6 @@ class GradeHint : public Authored<GradeHintFields> {
             .Append(Tween::LocalEuler(_balloon, {0, 0, -WobbleDegrees}, 2 * WobbleSeconds))
             .Append(Tween::LocalEuler(_balloon, {0, 0, 0}, WobbleSeconds))
             .AsTask();
-    }
-
-    /// From left to right as the player sees them. Showing the hand afresh starts its tap again.
-    Task<> tapEachGrade() {
-        std::vector<ObjectRef> buttons;
-        for (const GasKind grade : {GasKind::No87, GasKind::No89, GasKind::No91}) {
-            buttons.push_back(_level->_gasSelector->ButtonOf(grade)->Object());
-        }
-        const Ref<Camera> camera = _level->GetMainCamera();
-        std::ranges::sort(buttons, {},
-                          [&](const ObjectRef& button) { return camera->WorldToScreen(button->Position()).x; });
-        for (const ObjectRef& button : buttons) {
-            if (!isAsking()) {
-                co_return;
-            }
-            _target->SetPosition(button->Position());
-            _hand->SetActive(true);
-            co_await Delay(GestureSeconds(Gesture::Tap));
-            _hand->SetActive(false);
-        }
     }
 };
 
@@ -83,9 +84,16 @@ void describe(Builder root) {
     const UiBuilder words = SpeechBalloon(balloon, "");
     Pulses(balloon, 0.02f);
     HintCaption(request, Localize("HINT_COMING"), CaptionHeight);
-    const Builder target = root.Child("HintTarget");
-    // Each button's name is below it.
-    const UiBuilder hand = HintHand(request, Gesture::Tap, target, {}, Reach::FromAbove).Inactive();
+    const Builder targets = root.Child("HintTargets");
+    const UiBuilder handsOver = request.Child("GradeHands").Place({0, 0}, {0, 0});
+    std::vector<ObjectRef> gradeTargets;
+    std::vector<ObjectRef> hands;
+    for (std::size_t i = 0; i < Grades.size(); ++i) {
+        const Builder target = targets.Child("Grade");
+        gradeTargets.push_back(target.Object());
+        // Each button's name is below it.
+        hands.push_back(HintHand(handsOver, Gesture::Tap, target, {}, Reach::FromAbove).Inactive().Object());
+    }
 
     const auto level = root.Add<ComingGameController>({
         ._camera = LevelCamera(root, Layout::PumpView),
@@ -95,7 +103,7 @@ void describe(Builder root) {
         ._msg = words,
         ._emotion = EmoteOverlay(root),
     });
-    root.Add<GradeHint>({._level = level, ._balloon = balloon, ._target = target, ._hand = hand});
+    root.Add<GradeHint>({._level = level, ._balloon = balloon, ._targets = gradeTargets, ._hands = hands});
 }
 
 } // namespace
