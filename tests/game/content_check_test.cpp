@@ -85,7 +85,7 @@ TEST_F(ContentCheckTest, AMisspeltNameIsRefusedWithTheNamesAllowedAndWhereTheyAr
         {"Levels/ComingDiesel.json", R"("COMING_ASK_HELLO")", R"("COMING_ASK_HELO")",
          "ComingDiesel.json: MsgKey: \"COMING_ASK_HELO\" is no key of Localization/all.tsv, so the request would be "
          "blank. Did you mean COMING_ASK_HELLO?"},
-        {"Levels/Sorting1.json", R"("CustomerSkinId": "Male03")", R"("CustomerSkin": "Male03")",
+        {"Levels/Sorting1.json", R"("CustomerSkinId": "Female08")", R"("CustomerSkin": "Female08")",
          "Sorting1.json: CustomerSettings.CustomerSkinId: is missing. The record has \"CustomerSkin\""},
     };
     for (const Mistake& mistake : mistakes) {
