@@ -1,6 +1,8 @@
+#include "engine/runtime/preferences.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
+#include "sdk/local/local_ad_mediation.h"
 #include "support/day_test.h"
 
 namespace Pellbrook::Playtest {
@@ -125,7 +127,9 @@ TEST_P(HintHandTest, OnTheUpgradeDayTheHandLeavesTheCardsAndTheStartButtonReadab
 }
 
 TEST_P(HintHandTest, TheHandThatShowsAHesitantDriverTheFuelLeavesTheFuelsNamesInView) {
-    Start({.WindowSize = GetParam().WindowSize, .Locale = GetParam().Locale, .Level = "ComingRegular"});
+    // The consent form that a first start opens in some regions lies over the level, which plays on beneath it.
+    Start({.WindowSize = GetParam().WindowSize, .Locale = GetParam().Locale, .Level = "ComingRegular"},
+          [] { Preferences::Set(Sdk::LocalAdMediation::ConsentKey, Sdk::LocalAdMediation::ConsentDenied); });
     EXPECT_THAT(CoveredWhileItPlays(), ::testing::IsEmpty());
 }
 
