@@ -81,7 +81,7 @@ TEST_F(ContentCheckTest, AMisspeltNameIsRefusedWithTheNamesAllowedAndWhereTheyAr
         {"Levels/Change6.json", R"("ChangeData")", R"("ChangData")",
          "Change6.json: Type: \"ChangData\" is no kind of level record. Did you mean ChangeData? Write one of"},
         {"Levels/Change6.json", R"("Levels/Change")", R"("Levels/Prepaid")",
-         "Change6.json: LevelControllerPrefab: is not a level that plays a ChangeData. Write one of Levels/Change, "},
+         "Change6.json: LevelControllerPrefab: is not a level that plays a ChangeData. Write one of Levels/Change"},
         {"Levels/ComingDiesel.json", R"("COMING_ASK_HELLO")", R"("COMING_ASK_HELO")",
          "ComingDiesel.json: MsgKey: \"COMING_ASK_HELO\" is no key of Localization/all.tsv, so the request would be "
          "blank. Did you mean COMING_ASK_HELLO?"},
@@ -102,9 +102,12 @@ TEST_F(ContentCheckTest, ADayThatTheListNamesWithoutARecordIsRefusedWithTheLists
 
 TEST_F(ContentCheckTest, ABlankTextInAnyLanguageIsRefusedWithItsLine) {
     const std::string row = "HINT_CHANGE\tPut the change on the tray\t";
+    const std::string table = ReadFile(DefaultContentDirectory() / "Localization/all.tsv").value();
+    const auto line = std::count(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(table.find(row)), '\n') + 1;
     EXPECT_THAT(Refusal({"Localization/all.tsv", row, "HINT_CHANGE\t \t"}),
-                HasSubstr("all.tsv: line 81: the en text of HINT_CHANGE is blank. A key needs a text in each of en, "
-                          "ja, zh-Hans, zh-TW, de, fr, ko, ru"));
+                HasSubstr(fmt::format("all.tsv: line {}: the en text of HINT_CHANGE is blank. A key needs a text in "
+                                      "each of en, ja, zh-Hans, zh-TW, de, fr, ko, ru",
+                                      line)));
     EXPECT_THAT(Refusal({"Localization/all.tsv", "key\ten\tja\tzh-Hans\tzh-TW\tde\tfr\tko\tru",
                          "key\ten\tja\tzh-Hans\tzh-TW\tde\tfr\tkr\tru"}),
                 HasSubstr("all.tsv: the header has no column ko"));
