@@ -39,9 +39,10 @@ constexpr Color WrongColor = Color::Hex(0xFF6B5E);
 constexpr TextStyle LineStyle = TextStyles::Body.Sized(44).Colored(LineColor).OnOneLine();
 constexpr TextStyle SuccessStyle = TextStyles::Body.Sized(40).Colored(RightColor);
 
-/// The card game sets the hint's content a little right of and below the key it means; the hand is drawn back by
-/// about as much, so that its fingertip lands on the digit key and on the upper half of Enter.
-const Vec2 HandBackFromHint{-110, 80};
+/// The card game sets the hint's content a little right of and below the key it means; the hand is drawn back by a
+/// little less, so that its fingertip lands on the key's lower right corner and leaves the digit, and most of Enter's
+/// word, in view.
+const Vec2 HandBackFromHint{-84, 58};
 
 constexpr float SwipeSeconds = 0.9f;
 /// Degrees out of the upright, away from the keys.
