@@ -102,9 +102,13 @@ TEST_F(ContentCheckTest, ADayThatTheListNamesWithoutARecordIsRefusedWithTheLists
 
 TEST_F(ContentCheckTest, ABlankTextInAnyLanguageIsRefusedWithItsLine) {
     const std::string row = "HINT_CHANGE\tPut the change on the tray\t";
+    // The row's line, wherever rows added above it have moved it.
+    const std::string texts = ReadFile(DefaultContentDirectory() / "Localization/all.tsv").value();
+    const auto line = 1 + std::ranges::count(texts.substr(0, texts.find(row)), '\n');
     EXPECT_THAT(Refusal({"Localization/all.tsv", row, "HINT_CHANGE\t \t"}),
-                HasSubstr("all.tsv: line 81: the en text of HINT_CHANGE is blank. A key needs a text in each of en, "
-                          "ja, zh-Hans, zh-TW, de, fr, ko, ru"));
+                HasSubstr(fmt::format("all.tsv: line {}: the en text of HINT_CHANGE is blank. A key needs a text in "
+                                      "each of en, ja, zh-Hans, zh-TW, de, fr, ko, ru",
+                                      line)));
     EXPECT_THAT(Refusal({"Localization/all.tsv", "key\ten\tja\tzh-Hans\tzh-TW\tde\tfr\tko\tru",
                          "key\ten\tja\tzh-Hans\tzh-TW\tde\tfr\tkr\tru"}),
                 HasSubstr("all.tsv: the header has no column ko"));
