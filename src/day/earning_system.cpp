@@ -29,6 +29,11 @@ constexpr MasterData StaffRows[] = {{0, 700},       {440, 3960},     {880, 10560
 constexpr MasterData AttractingRows[] = {{0, 1500},   {0, 3168},   {0, 7392},   {0, 14256},  {0, 29568}, {0, 58080},
                                          {0, 117216}, {0, 236544}, {0, 473088}, {0, 532224}, {0, 591360}};
 
+// A saved level past these rows is damage to the player's record, which knows the top levels.
+static_assert(std::size(EquipmentRows) == PlayerData::TopEquipmentLevel);
+static_assert(std::size(StaffRows) == PlayerData::TopStaffLevel);
+static_assert(std::size(AttractingRows) == PlayerData::TopAttractingLevel);
+
 std::span<const MasterData> rowsOf(UpgradeType type) {
     switch (type) {
     case UpgradeType::Equipment:

@@ -228,11 +228,21 @@ DataSerializer::CacheData* DataSerializer::loadOrRecover(const std::string& key,
                                                          SaveValue defaultValue) {
     using enum FileReading::Result;
     const fs::path file = GetFilePath(key);
+    const fs::path copyPath = GetCopyPath(key);
     FileReading reading = readFile(file, _config, accepts);
     if (reading.Outcome == Good) {
+        // The copy is only read when the file fails, but one that is no file (a folder has taken its name) would
+        // refuse every later save's rotation, so it goes aside now.
+        std::error_code failure;
+        const fs::file_type copyType = fs::symlink_status(copyPath, failure).type();
+        if (copyType != fs::file_type::not_found && copyType != fs::file_type::regular) {
+            const std::optional<fs::path> aside = setAside(copyPath, "unreadable");
+            Log::Warning("The copy of the save file of {} is no file and {}", key,
+                         aside ? "is moved to " + aside->string() : "cannot be moved aside");
+        }
         return &(_cache[key] = {.Data = std::move(*reading.Value), .Saved = true, .FileIsGood = true});
     }
-    FileReading copy = readFile(GetCopyPath(key), _config, accepts);
+    FileReading copy = readFile(copyPath, _config, accepts);
     if (reading.Outcome == Missing && copy.Outcome == Missing) {
         return nullptr;
     }
@@ -248,7 +258,14 @@ DataSerializer::CacheData* DataSerializer::loadOrRecover(const std::string& key,
                    fmt::format("The save file of {} {}; its copy from the save before takes its place", key, trouble));
         return &(_cache[key] = {.Data = std::move(*copy.Value), .Saved = true});
     }
-    Log::Error("The save file of {} {}, and it has no good copy; it starts anew", key, trouble);
+    std::string copyTrouble = "it has no copy";
+    if (copy.Outcome != Missing) {
+        // The copy's bytes are kept as the file's are, and its name is freed for the next save's copy.
+        const std::optional<fs::path> aside = setAside(copyPath, copy.Outcome == Damaged ? "damaged" : "unreadable");
+        copyTrouble = fmt::format("its copy {} ({}) and {}", copy.Outcome == Damaged ? "is damaged" : "cannot be read",
+                                  copy.Reason, aside ? "is moved to " + aside->string() : "cannot be moved aside");
+    }
+    Log::Error("The save file of {} {}, and {}; it starts anew", key, trouble, copyTrouble);
     return &(_cache[key] = {.Data = std::move(defaultValue), .Saved = true});
 }
 

@@ -24,7 +24,9 @@ void PlayerData::OnLoaded() const {
     const bool countersReachable =
         std::ranges::all_of(std::array{CurrentDay, UpgradeEquipmentLevel, UpgradeStaffLevel, UpgradeAttractingLevel},
                             [](std::int32_t counter) { return counter >= 1; });
-    if (!countersReachable || CurrentDay > MostDays || CoinCount < 0) {
+    const bool levelsReachable = UpgradeEquipmentLevel <= TopEquipmentLevel && UpgradeStaffLevel <= TopStaffLevel &&
+                                 UpgradeAttractingLevel <= TopAttractingLevel;
+    if (!countersReachable || !levelsReachable || CurrentDay > MostDays || CoinCount < 0) {
         RaiseDamaged("The player's record holds a day, a level or a balance that no game reaches");
     }
     std::set<FReward::FRewardType> seen;

@@ -29,12 +29,18 @@ public:
     /// Records the present time unless an install time is already set. Does not save.
     void SetInstallTime();
 
-    /// Raises `DamagedSaveError` for what no game reaches: a day or level below 1, a day past `MostDays`, a debt, or
-    /// a reward list with unknown or repeated rewards. An install time of 0 or less only means that none is set.
+    /// Raises `DamagedSaveError` for what no game reaches: a day or level below 1, a day past `MostDays`, a level
+    /// past its upgrade table's top, a debt, or a reward list with unknown or repeated rewards. An install time of 0
+    /// or less only means that none is set.
     void OnLoaded() const;
 
     /// Far past any player's game, and far from the day numbers that would overflow once multiplied for the ads.
     static constexpr std::int32_t MostDays = 1'000'000;
+
+    /// The top level of each upgrade, the last row of its table in the station's economy.
+    static constexpr std::int32_t TopEquipmentLevel = 9;
+    static constexpr std::int32_t TopStaffLevel = 11;
+    static constexpr std::int32_t TopAttractingLevel = 11;
 
     void VisitStoredFields(auto visit) {
         visit("CurrentDay", CurrentDay);

@@ -33,6 +33,19 @@ struct TemporaryFile {
     }
 };
 
+/// Flushes a file that was written by other means to disk, as a rename over a good file needs.
+bool flushWhole(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool flushed = ::fsync(descriptor) == 0;
+    const int failure = errno;
+    ::close(descriptor);
+    errno = failure;
+    return flushed;
+}
+
 } // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -71,7 +84,13 @@ int FileCalls::Keep(const std::filesystem::path& file, const std::filesystem::pa
     if (::link(file.c_str(), link.c_str()) != 0) {
         // A file system without links (a memory card's) gets a copy of the bytes instead.
         std::error_code failure;
-        if (errno == ENOENT || !std::filesystem::copy_file(file, link, failure)) {
+        if (errno == ENOENT) {
+            return -1;
+        }
+        if (!std::filesystem::copy_file(file, link, failure) || !flushWhole(link)) {
+            // The old content is there but cannot be kept: a failure, whatever the last call left in errno.
+            ::unlink(link.c_str());
+            errno = failure && failure.value() != ENOENT ? failure.value() : EIO;
             return -1;
         }
     }

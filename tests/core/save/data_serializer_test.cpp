@@ -1,3 +1,4 @@
+#include "support/save_harms.h"
 #include "support/save_test.h"
 
 #include <unistd.h>
@@ -70,6 +71,39 @@ TEST_F(SaveStore, ASaveThatFailsAtAnyStepLeavesTheOldOrTheNewRecordAndAWholeCopy
         EXPECT_EQ(DataSerializer().GetDataOrRecover<std::string>(step, ""), "fourth");
     }
     Logged.TakeInfos();
+}
+
+TEST_F(SaveStore, AHurtCopyIsKeptAsideAndNeverStopsTheSavesThatFollow) {
+    for (const auto& [harm, hurt] : SaveHarms) {
+        const char* aside = harm == "unreadable" ? ".unreadable" : ".damaged";
+        for (const std::string key : {"both hurt", "copy hurt"}) {
+            Store().SetData(key, "first", true);
+            Store().SetData(key, "second", true);
+            hurt(Store().GetCopyPath(key));
+        }
+        hurt(Store().GetFilePath("both hurt"));
+        const auto copyBytes = Engine::ReadFile(Store().GetCopyPath("both hurt"));
+
+        DataSerializer store;
+        EXPECT_EQ(store.GetDataOrRecover<std::string>("both hurt", "anew"), "anew") << harm;
+        EXPECT_EQ(store.GetDataOrRecover<std::string>("copy hurt", "anew"), "second") << harm;
+        EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("its copy"))) << harm;
+        EXPECT_TRUE(fs::exists(Store().GetFilePath("both hurt").string() + aside)) << harm;
+        EXPECT_EQ(Engine::ReadFile(Store().GetCopyPath("both hurt").string() + aside), copyBytes) << harm;
+
+        for (const std::string key : {"both hurt", "copy hurt"}) {
+            store.SetData(key, "third", true);
+            store.SetData(key, "fourth", true);
+            fs::remove(store.GetFilePath(key));
+            EXPECT_EQ(DataSerializer().GetDataOrRecover<std::string>(key, "anew"), "third") << key << ", " << harm;
+        }
+        EXPECT_FALSE(store.IsRefusingWrites()) << harm;
+        Logged.TakeWarnings();
+        Logged.TakeInfos();
+        for (const fs::directory_entry& entry : fs::directory_iterator(Files.Path() / "serialize_data")) {
+            fs::remove_all(entry.path());
+        }
+    }
 }
 
 TEST_F(SaveStore, APlayOnSaveTakesAlongWhatTheStorageRefusedBefore) {
