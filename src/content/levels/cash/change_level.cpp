@@ -58,7 +58,7 @@ Ref<ChangeMoney> addTray(Builder tray) {
 Ref<ChangeRegister> addRegister(Builder level, const TillStand& stand, Ref<ChangeMoney> tray) {
     const std::vector<Ref<ChangeDollarPocket>> pockets = addPockets(stand.Drawer);
     BillSpots piles;
-    std::ranges::transform(pockets, piles.begin(), [](const auto& pocket) { return Spot(pocket->Object()); });
+    std::ranges::transform(pockets, piles.begin(), [](const auto& pocket) { return PileSpot(pocket->Object()); });
     return stand.CashRegister.Add<ChangeRegister>({
         ._camera = stand.MainCamera,
         ._normal = TillColors::Screen,

@@ -205,7 +205,7 @@ MatParts addMat(Builder at) {
 
 BillSpots pocketSpots(std::span<const Ref<PosPocket>> pockets) {
     BillSpots spots;
-    std::ranges::transform(pockets, spots.begin(), [](const auto& pocket) { return Spot(pocket->_moneyPoint); });
+    std::ranges::transform(pockets, spots.begin(), [](const auto& pocket) { return PileSpot(pocket->_moneyPoint); });
     return spots;
 }
 
