@@ -25,4 +25,8 @@ private:
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> _copies;
 };
 
+/// The next smaller level of a picture's mipmaps, as the software driver makes it: half its size, rounded down, and at
+/// least one pixel.
+Bitmap HalfSize(const Bitmap& larger);
+
 } // namespace Engine::Gl
