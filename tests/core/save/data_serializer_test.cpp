@@ -1,8 +1,6 @@
 #include "support/save_harms.h"
 #include "support/save_test.h"
 
-#include <unistd.h>
-
 namespace Pellbrook {
 namespace {
 
@@ -116,17 +114,20 @@ TEST_F(SaveStore, APlayOnSaveTakesAlongWhatTheStorageRefusedBefore) {
     EXPECT_EQ(DataSerializer().GetData<std::string>("refused"), "kept in memory");
 }
 
-TEST_F(SaveStore, AFolderWithoutWritePermissionKeepsTheLastSave) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "the superuser writes whatever the permissions say";
-    }
-    const fs::path folder = Store().GetFilePath("key").parent_path();
+TEST_F(SaveStore, AFolderThatRefusesWritesKeepsTheLastSave) {
+    const fs::path file = Store().GetFilePath("key");
     Store().SetData("key", "saved", true);
-    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+    // Taking the write permission away stops everyone but the superuser, who writes whatever the permissions say; a
+    // folder where the temporary file would go stops every user alike, so the folder refuses the write either way.
+    fs::permissions(file.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+    const bool blocked = fs::create_directory(fs::path(file) += ".tmp");
     Store().SetDataOrPlayOn("key", "refused");
     EXPECT_TRUE(Store().IsRefusingWrites());
     EXPECT_EQ(DataSerializer().GetData<std::string>("key"), "saved");
-    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    fs::permissions(file.parent_path(), fs::perms::owner_write, fs::perm_options::add);
+    if (blocked) {
+        fs::remove(fs::path(file) += ".tmp");
+    }
     Logged.TakeErrors();
     Logged.TakeWarnings();
 }
