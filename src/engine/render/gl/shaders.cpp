@@ -92,17 +92,19 @@ vec3 shadowMapPoint() {
 )";
 
 constexpr std::string_view SurfaceVertexMain = R"(
-// The driver's work for each triangle grows with every value handed on to the pixels, so they travel in few vectors:
-// the finish rides with the position and the normal, and what follows from the position is worked out per pixel.
 out vec4 vTint;
-out vec4 vPositionGloss;
-out vec4 vNormalSelfLight;
+out vec3 vToEye;
+out vec3 vNormal;
+out vec3 vShadow;
+out vec2 vFinish;
 out vec2 vUv;
 
 void main() {
     vTint = aTint;
-    vPositionGloss = vec4(aPosition, aFinish.x);
-    vNormalSelfLight = vec4(aNormal, aFinish.y);
+    vToEye = uEye - aPosition;
+    vNormal = aNormal;
+    vShadow = shadowMapPoint();
+    vFinish = aFinish;
     vUv = aUv;
     gl_Position = uWorldToClip * vec4(aPosition, 1.0);
 }
@@ -110,35 +112,29 @@ void main() {
 
 constexpr std::string_view SurfaceFragmentMain = R"(
 in vec4 vTint;
-in vec4 vPositionGloss;
-in vec4 vNormalSelfLight;
+in vec3 vToEye;
+in vec3 vNormal;
+in vec3 vShadow;
+in vec2 vFinish;
 in vec2 vUv;
-uniform vec3 uEye;
-uniform mat4 uWorldToShadow;
-uniform float uShadowOffset;
 uniform sampler2D uPicture;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform float uAlphaCutoff;
 out vec4 oColor;
 
-// The point in the shadow map is linear in the position and the normal, so working it out for each pixel gives what
-// handing it on from the vertices would.
 float sunlight() {
-    vec3 mapPoint = (uWorldToShadow * vec4(vPositionGloss.xyz + vNormalSelfLight.xyz * uShadowOffset, 1.0)).xyz;
     vec3 along = vec3(1.1, 0.45, 0.0) * uShadowTexel;
     vec3 across = vec3(-along.y, along.x, 0.0);
-    float open = texture(uShadowMap, mapPoint + along) + texture(uShadowMap, mapPoint - along) +
-                 texture(uShadowMap, mapPoint + across) + texture(uShadowMap, mapPoint - across);
-    return mix(1.0, 0.25 * open, shadowStrength(mapPoint));
+    float open = texture(uShadowMap, vShadow + along) + texture(uShadowMap, vShadow - along) +
+                 texture(uShadowMap, vShadow + across) + texture(uShadowMap, vShadow - across);
+    return mix(1.0, 0.25 * open, shadowStrength(vShadow));
 }
 
 void main() {
-    vec3 toEye = uEye - vPositionGloss.xyz;
-    float range = length(toEye);
+    float range = length(vToEye);
 #ifdef LIT
-    Shading shading = shade(vTint.rgb, normalize(vNormalSelfLight.xyz), toEye / range, vPositionGloss.w,
-                            vNormalSelfLight.w);
+    Shading shading = shade(vTint.rgb, normalize(vNormal), vToEye / range, vFinish.x, vFinish.y);
     vec4 color = vec4(toDisplay(shading.inShade + shading.fromSun * sunlight()), 1.0);
 #else
     vec4 color = vec4(min(vTint.rgb * (uBrightness + uEmission), 1.0), 1.0);
