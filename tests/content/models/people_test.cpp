@@ -3,6 +3,8 @@
 #include "content/models/people/animals.h"
 #include "content/models/people/figures.h"
 #include "core/actors/customer_skin_root.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_frame.h"
 #include "support/engine_test.h"
 
 #include <ranges>
@@ -55,6 +57,36 @@ TEST_F(PeopleTest, FiguresHaveTheirOwnNamesAndSoundMeshesWithinTheBudget) {
             }
             EXPECT_LT(triangles, budget);
         }
+    }
+}
+
+/// Every triangle that the figure's parts hand to the renderer, seen from `distance` metres ahead of it.
+std::size_t trianglesSeenFrom(const ObjectRef& figure, float distance) {
+    const Viewpoint view{.Position = figure->Position() - Axis::Forward * distance};
+    std::vector<DrawItem> items;
+    for (const Ref<MeshRenderer>& renderer : figure->GetAllInChildren<MeshRenderer>()) {
+        renderer->AppendItems(items, view);
+    }
+    std::size_t triangles = 0;
+    for (const DrawItem& item : items) {
+        triangles += item.Shape->SubMesh(item.SubMesh).size() / 3;
+    }
+    return triangles;
+}
+
+TEST_F(PeopleTest, CloseUpFiguresAndAnimalsTurnPlainerOnlyWhereTheyAreSmallInThePicture) {
+    RegisterCustomerSkins();
+    const std::vector<ObjectRef> figures{
+        Instantiate("CustomerSkins/" + EnumName(CustomerSkinId::Female08)),
+        ObjectTemplate("Dog", [](Builder root) { AddAnimal(root, Animal::Dog); }).Instantiate()};
+    for (const ObjectRef& figure : figures) {
+        SCOPED_TRACE(figure->Name);
+        const std::size_t closeUp = trianglesSeenFrom(figure, 1.5f);
+        // As far as the visitor sits from the camera at home.
+        const std::size_t atHome = trianglesSeenFrom(figure, 40);
+        EXPECT_LT(atHome, closeUp * 17 / 20);
+        EXPECT_GT(atHome, closeUp / 5);
+        EXPECT_EQ(trianglesSeenFrom(figure, 1.5f), closeUp);
     }
 }
 

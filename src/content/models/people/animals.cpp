@@ -4,11 +4,15 @@
 #include "content/palette.h"
 #include "core/game.h"
 #include "engine/mesh/kit.h"
+#include "engine/render/far_choice.h"
 
 namespace Pellbrook::Content::People {
 namespace {
 
 constexpr float AnimalDetail = 0.8f;
+
+/// As a figure's parts: plainer where a part spans less than this share of the picture's height, as at home.
+constexpr FarVersion FarPart{.Detail = {.Share = 0.4f, .Error = 0.02f}, .Below = 0.06f};
 
 /// An animal's moving parts, each modelled about its own pivot.
 struct Anatomy {
@@ -98,14 +102,16 @@ Ref<Animator> AddAnimal(Builder body, Animal animal) {
     const auto mesh = [&](const char* part, const Model& model) {
         return CachedMesh("Animals/" + EnumName(animal) + part, [&] { return model.Build(AnimalDetail); });
     };
-    const Builder trunk = body.Child("Trunk").At({0, anatomy.HipHeight, 0}).Shows(mesh("Trunk", anatomy.Trunk));
-    trunk.Child("Head").At(anatomy.Neck).Shows(mesh("Head", anatomy.Head));
-    trunk.Child("Tail").At(anatomy.Rump).Shows(mesh("Tail", anatomy.Tail));
+    const Builder trunk =
+        body.Child("Trunk").At({0, anatomy.HipHeight, 0}).Shows(mesh("Trunk", anatomy.Trunk)).ShowsFar(FarPart);
+    trunk.Child("Head").At(anatomy.Neck).Shows(mesh("Head", anatomy.Head)).ShowsFar(FarPart);
+    trunk.Child("Tail").At(anatomy.Rump).Shows(mesh("Tail", anatomy.Tail)).ShowsFar(FarPart);
     for (const Clips::AnimalLeg& leg : Clips::AnimalLegs) {
         trunk.Child(leg.Name)
             .At(anatomy.FrontHip * Vec3(leg.Right, 1, leg.Ahead))
             .Scaled({leg.Right, 1, 1})
-            .Shows(mesh("Leg", anatomy.Leg));
+            .Shows(mesh("Leg", anatomy.Leg))
+            .ShowsFar(FarPart);
     }
     return body.Add<Animator>(
         {._states = {{"Stay", Clips::AnimalStay()}, {"Frolic", Clips::AnimalFrolic()}, {"Run", Clips::AnimalWalk()}},

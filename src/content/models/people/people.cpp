@@ -13,8 +13,9 @@
 namespace Pellbrook::Content::People {
 namespace {
 
-/// A wide figure's part turns plainer where it spans less than this share of the picture's height, as at home, where
-/// the whole figure is a few dozen pixels tall. The surface then moves by well under a pixel.
+/// A figure's part turns plainer where it spans less than this share of the picture's height, as at home, where the
+/// whole figure is a few dozen pixels tall, also the visitor's close-up figure in its car. The surface then moves by
+/// about a pixel at most.
 constexpr FarVersion FarPart{.Detail = {.Share = 0.4f, .Error = 0.02f}, .Below = 0.06f};
 
 /// The figures that this run has modelled so far.
@@ -49,7 +50,7 @@ void addHandSockets(const PerJoint<ObjectRef>& joints) {
     }
 }
 
-Ref<ClipPlayer> assemble(Builder root, const Figure& figure, DetailLevel detail, ClipPtr firstClip) {
+Ref<ClipPlayer> assemble(Builder root, const Figure& figure, ClipPtr firstClip) {
     const Skeleton& bones = figure.Bones;
     const PerJoint<JointPose> atEase = Solve(Pose());
     PerJoint<ObjectRef> joints;
@@ -68,10 +69,7 @@ Ref<ClipPlayer> assemble(Builder root, const Figure& figure, DetailLevel detail,
         object->SetLocalRotation(bones.Rotations[joint] * atEase[joint].Rotation);
         object->SetActive(atEase[joint].IsShown);
         if (figure.Meshes[joint]) {
-            object.Shows(figure.Meshes[joint]);
-            if (detail == DetailLevel::Wide) {
-                object.ShowsFar(FarPart);
-            }
+            object.Shows(figure.Meshes[joint]).ShowsFar(FarPart);
             if (joint >= Joint::Eyes) {
                 object.CastsNoShadow();
             }
@@ -87,12 +85,12 @@ Ref<ClipPlayer> assemble(Builder root, const Figure& figure, DetailLevel detail,
 
 Ref<ClipPlayer> AddPerson(Builder root, const Appearance& who, DetailLevel detail, ClipPtr firstClip) {
     const Figure& figure = Service<Wardrobe>().Get(who.Name, detail, [&] { return ModelPerson(who, detail); });
-    return assemble(root, figure, detail, std::move(firstClip));
+    return assemble(root, figure, std::move(firstClip));
 }
 
 Ref<ClipPlayer> AddMascot(Builder root, DetailLevel detail, ClipPtr firstClip) {
     const Figure& figure = Service<Wardrobe>().Get("Mascot", detail, [&] { return ModelMascot(detail); });
-    return assemble(root, figure, detail, std::move(firstClip));
+    return assemble(root, figure, std::move(firstClip));
 }
 
 void AddFootShadow(Builder root) {
