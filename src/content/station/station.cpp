@@ -68,6 +68,7 @@ void ReadyStation() {
     Station::ReadySurroundings();
     Station::ReadyEquipment();
     Station::ReadyTraffic();
+    Station::ReadyCrew();
 }
 
 } // namespace Pellbrook::Content

@@ -23,5 +23,7 @@ Ref<Day::DayCamera> BuildCameraRig(Builder root);
 void ReadySurroundings();
 void ReadyEquipment();
 void ReadyTraffic();
+/// The staff and the mascot.
+void ReadyCrew();
 
 } // namespace Pellbrook::Content::Station
