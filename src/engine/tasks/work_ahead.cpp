@@ -1,12 +1,18 @@
 #include "engine/tasks/work_ahead.h"
 
+#include "engine/base/parallel.h"
 #include "engine/tasks/waits.h"
 
 namespace Engine {
 
 void WorkAhead::OnFirstFrame() {
     if (_work) {
-        _running = RunOnWorker(_work, Lifetime());
+        _running = RunOnWorker(
+            [work = _work] {
+                const OnOneThread alone;
+                work();
+            },
+            Lifetime());
     }
 }
 

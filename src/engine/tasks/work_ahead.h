@@ -13,7 +13,8 @@ struct WorkAheadFields {
 };
 
 /// Does work for a later scene on a worker thread, from the first frame of its own: such as building the models that
-/// the next scene shows while a start-up screen shows. If its scene ends first, the end waits for the work.
+/// the next scene shows while a start-up screen shows. The work keeps to its one thread, and if its scene ends first,
+/// the end waits for it.
 class WorkAhead : public Authored<WorkAheadFields> {
 private:
     void OnFirstFrame() override;
