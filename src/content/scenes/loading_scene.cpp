@@ -5,7 +5,7 @@
 #include "content/ui/icons.h"
 #include "content/ui/ui_kit.h"
 #include "engine/runtime/screen.h"
-#include "engine/tasks/work_ahead.h"
+#include "engine/tasks/ready_ahead.h"
 #include "services/startup/loading_main.h"
 #include "services/startup/scene_names.h"
 #include "services/startup/ui_completed_form.h"
@@ -59,7 +59,7 @@ void describeLoadingScene(Builder root) {
     const UiBuilder wheel = addLoadingSign(screen);
     root.Add<LoadingMain>({._loadingImage = wheel, ._uiCompletedForm = addTitleForm(screen)});
     // The screen shows for a second at least: long enough to build the station that the day scene shows next.
-    root.Add<WorkAhead>({._work = ReadyStation});
+    root.Add<ReadyAhead>({._work = ReadyStation});
 }
 
 } // namespace

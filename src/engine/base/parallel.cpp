@@ -39,9 +39,9 @@ void ForEachIndexInParallel(std::size_t count, std::size_t threads, const std::f
         }
     };
     {
-        std::vector<std::jthread> helpers;
-        for (std::size_t helper = 1; helper < threads; ++helper) {
-            helpers.emplace_back(takeTurns);
+        std::vector<std::jthread> others;
+        for (std::size_t other = 1; other < threads; ++other) {
+            others.emplace_back(takeTurns);
         }
         takeTurns();
     }

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-struct WorkAheadFields {
+struct ReadyAheadFields {
     /// Must own what it touches, and touch no handle: it runs on another thread.
     std::function<void()> _work;
 };
@@ -15,7 +15,7 @@ struct WorkAheadFields {
 /// Does work for a later scene on a worker thread, from the first frame of its own: such as building the models that
 /// the next scene shows while a start-up screen shows. The work keeps to its one thread, and if its scene ends first,
 /// the end waits for it.
-class WorkAhead : public Authored<WorkAheadFields> {
+class ReadyAhead : public Authored<ReadyAheadFields> {
 private:
     void OnFirstFrame() override;
 

@@ -1,11 +1,11 @@
-#include "engine/tasks/work_ahead.h"
+#include "engine/tasks/ready_ahead.h"
 
 #include "engine/base/parallel.h"
 #include "engine/tasks/waits.h"
 
 namespace Engine {
 
-void WorkAhead::OnFirstFrame() {
+void ReadyAhead::OnFirstFrame() {
     if (_work) {
         _running = RunOnWorker(
             [work = _work] {
