@@ -1,9 +1,11 @@
 #include "content/scenes/loading_scene.h"
 
+#include "content/station/station.h"
 #include "content/ui/brand.h"
 #include "content/ui/icons.h"
 #include "content/ui/ui_kit.h"
 #include "engine/runtime/screen.h"
+#include "engine/tasks/ready_ahead.h"
 #include "services/startup/loading_main.h"
 #include "services/startup/scene_names.h"
 #include "services/startup/ui_completed_form.h"
@@ -56,6 +58,8 @@ void describeLoadingScene(Builder root) {
     PopsIn(Logo(screen.Child("Logo").Place(LogoSpot, LogoSize)));
     const UiBuilder wheel = addLoadingSign(screen);
     root.Add<LoadingMain>({._loadingImage = wheel, ._uiCompletedForm = addTitleForm(screen)});
+    // The screen shows for a second at least: long enough to build the station that the day scene shows next.
+    root.Add<ReadyAhead>({._work = ReadyStation});
 }
 
 } // namespace

@@ -94,6 +94,13 @@ std::vector<Ref<Day::StaffController>> BuildStaff(Builder root) {
     return staff;
 }
 
+void ReadyCrew() {
+    for (int index = 0; index < std::ssize(Posts); ++index) {
+        People::ReadyPerson(People::Cast::EliteStaff(index), People::DetailLevel::Wide);
+    }
+    People::ReadyMascot(People::DetailLevel::Wide);
+}
+
 Ref<Day::MascotController> BuildMascot(Builder root) {
     const Builder figure = addFigure(root, "Mascot", MascotPost, MascotScale);
     return figure.Add<Day::MascotController>({

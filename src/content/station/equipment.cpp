@@ -53,18 +53,35 @@ Builder addAt(Builder parent, std::string name, const Layout::Spot& spot) {
     return parent.Child(std::move(name)).At(spot.Position).Turned({0, spot.Yaw, 0});
 }
 
+std::string keyOf(const Plan& plan) {
+    return "Station/" + std::string(EnumName(plan.Type));
+}
+
+std::string plotKeyOf(const Plan& plan) {
+    return keyOf(plan) + "Plot";
+}
+
 } // namespace
+
+void ReadyEquipment() {
+    for (const Plan& plan : plans()) {
+        Props::ReadyScenery(keyOf(plan), plan.Describe, {.Detail = plan.Detail});
+        if (plan.StandIn) {
+            Props::ReadyScenery(plotKeyOf(plan), plan.StandIn);
+        }
+    }
+}
 
 std::vector<Ref<Day::Equipment>> BuildEquipment(Builder root) {
     std::vector<Ref<Day::Equipment>> pieces;
     for (const Plan& plan : plans()) {
         const std::string name(EnumName(plan.Type));
         const Builder piece = addAt(root, name, {plan.Where.ToWorld({0, 0, plan.Front}), plan.Where.Yaw}).Inactive();
-        Props::ShowScenery(piece.Child("Model").At({0, 0, -plan.Front}), "Station/" + name, plan.Describe,
+        Props::ShowScenery(piece.Child("Model").At({0, 0, -plan.Front}), keyOf(plan), plan.Describe,
                            {.Detail = plan.Detail});
         if (plan.StandIn) {
             const Builder plot = addAt(root, name + "Plot", plan.Where);
-            Props::ShowScenery(plot, "Station/" + name + "Plot", plan.StandIn);
+            Props::ShowScenery(plot, plotKeyOf(plan), plan.StandIn);
             piece.Add<Replaces>({._standIn = plot});
         }
         pieces.push_back(piece.Add<Day::Equipment>({._equipmentType = plan.Type}));

@@ -19,12 +19,13 @@ namespace {
 /// Wide enough to reach round a building.
 constexpr float SparkleScale = 6;
 
+MeshPtr cloudsMesh() {
+    return CachedMesh("Station/Clouds", [] { return Station::Clouds().Build(); });
+}
+
 ObjectRef addSky(Builder root) {
     const Builder sky = root.Child("Sky").With<Sky>({._zenith = Palette::Sky});
-    sky.Child("Clouds")
-        .Shows(CachedMesh("Station/Clouds", [] { return Station::Clouds().Build(); }),
-               Materials::Make({.Lit = false, .Fogged = false}))
-        .CastsNoShadow();
+    sky.Child("Clouds").Shows(cloudsMesh(), Materials::Make({.Lit = false, .Fogged = false})).CastsNoShadow();
     return sky;
 }
 
@@ -60,6 +61,14 @@ StationParts BuildStation(Builder root) {
         .Camera = Station::BuildCameraRig(station),
         .SignSurface = addSignSurface(station),
     };
+}
+
+void ReadyStation() {
+    cloudsMesh();
+    Station::ReadySurroundings();
+    Station::ReadyEquipment();
+    Station::ReadyTraffic();
+    Station::ReadyCrew();
 }
 
 } // namespace Pellbrook::Content

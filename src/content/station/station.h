@@ -25,4 +25,8 @@ struct StationParts {
 /// Builds the station and its town under `root`, which must stand at the world's origin.
 StationParts BuildStation(Builder root);
 
+/// Builds the models that `BuildStation` shows, with their far versions, so that it finds them built. It touches no
+/// scene, and may run on a worker thread while another scene shows.
+void ReadyStation();
+
 } // namespace Pellbrook::Content

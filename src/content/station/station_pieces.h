@@ -19,4 +19,11 @@ Ref<Day::MascotController> BuildMascot(Builder root);
 void BuildPets(Builder root);
 Ref<Day::DayCamera> BuildCameraRig(Builder root);
 
+// Build what the steps above show, so that they find it built. They touch no scene, and may run on a worker thread.
+void ReadySurroundings();
+void ReadyEquipment();
+void ReadyTraffic();
+/// The staff and the mascot.
+void ReadyCrew();
+
 } // namespace Pellbrook::Content::Station

@@ -92,6 +92,12 @@ Ref<Day::AttractingCar> addCar(Builder root, const Passer& passer, Ref<SmoothPat
 
 } // namespace
 
+void ReadyTraffic() {
+    for (const Passer& passer : Passers) {
+        Vehicles::ReadyDistantVehicle(passer.Skin);
+    }
+}
+
 std::vector<Ref<Day::AttractingCar>> BuildTraffic(Builder root) {
     std::vector<Ref<SmoothPath>> paths;
     for (const Lane& lane : Lanes) {

@@ -1,5 +1,7 @@
 #include "engine/mesh/draw_order.h"
 
+#include "engine/base/parallel.h"
+
 #include <meshoptimizer.h>
 #include <unordered_map>
 
@@ -22,6 +24,11 @@ void orderRun(std::span<std::uint32_t> run) {
     meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), global.size());
     std::ranges::transform(indices, run.begin(), [&](std::uint32_t index) { return global[index]; });
 }
+
+/// A scene's models are built while the processor's other cores wait for its drawing, and the runs are independent,
+/// so a long mesh shares them out. A short one is not worth a thread.
+constexpr std::size_t RunsPerThread = 16;
+constexpr std::size_t MostThreads = 8;
 
 void orderVertices(Mesh& mesh) {
     std::vector<std::uint32_t> remap(mesh.Vertices.size());
@@ -47,14 +54,17 @@ Mesh OrderedForDrawing(Mesh mesh) {
     if (mesh.Indices.empty() || !IsWellFormed(mesh)) {
         return mesh;
     }
+    std::vector<std::span<std::uint32_t>> runs;
     for (std::size_t subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
         const std::span<const std::uint32_t> indices = mesh.SubMesh(subMesh);
         const auto begin = static_cast<std::size_t>(indices.data() - mesh.Indices.data());
         const std::size_t end = begin + indices.size();
         for (std::size_t first = begin; first < end; first += 3 * RunTriangles) {
-            orderRun(std::span(mesh.Indices).subspan(first, std::min(3 * RunTriangles, end - first)));
+            runs.push_back(std::span(mesh.Indices).subspan(first, std::min(3 * RunTriangles, end - first)));
         }
     }
+    ForEachIndexInParallel(runs.size(), std::min(MostThreads, runs.size() / RunsPerThread),
+                           [&](std::size_t run) { orderRun(runs[run]); });
     orderVertices(mesh);
     return mesh;
 }

@@ -61,4 +61,16 @@ void ReleaseUnusedMeshes() {
     ReleaseFarVersionsOfFreedMeshes();
 }
 
+std::vector<std::string> CachedMeshKeys() {
+    MeshCache& meshes = cache();
+    const std::scoped_lock lock(meshes.Mutex);
+    std::vector<std::string> keys;
+    for (const auto& [key, entry] : meshes.Entries) {
+        if (!entry.Shared.expired()) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
 } // namespace Engine

@@ -3,7 +3,9 @@
 #include "engine/mesh/mesh.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -16,5 +18,8 @@ MeshPtr CachedMesh(std::string_view key, const std::function<Mesh()>& build);
 /// level makes way for the next, so that the models of the levels played do not pile up; a mesh that both show is
 /// kept. Far versions of the meshes that are gone go too.
 void ReleaseUnusedMeshes();
+
+/// The keys of the meshes in the cache, in order: what a step left built.
+std::vector<std::string> CachedMeshKeys();
 
 } // namespace Engine

@@ -7,8 +7,11 @@
 #include "day/decorations/equipment.h"
 #include "day/decorations/staff_controller.h"
 #include "day/earning_system.h"
+#include "engine/mesh/mesh_cache.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
+
+#include <thread>
 
 namespace Pellbrook::Content {
 namespace {
@@ -140,6 +143,26 @@ TEST_F(StationTest, StaffCastNoShadowIntoTheMapButLieOnAShadowOnTheGround) {
         const float ground = figure->Position().y;
         for (const Vertex& vertex : decal->GetMesh()->Vertices) {
             EXPECT_NEAR(shadow->ToWorld(vertex.Position).y, ground, 0.02f);
+        }
+    }
+}
+
+class StationReadiedAheadTest : public EngineTest {};
+
+// The start-up screen readies the station on a worker thread. Whatever the day scene still builds when it comes is
+// built in that frame, so it must be no more than a few small parts, such as the pets, of a millisecond or less each.
+TEST_F(StationReadiedAheadTest, LeavesOnlySmallMeshesForTheDaySceneToBuild) {
+    constexpr int SmallMesh = 2000;
+    ReleaseUnusedMeshes();
+    std::thread(ReadyStation).join();
+    const std::vector<std::string> readied = CachedMeshKeys();
+    EXPECT_GT(readied.size(), 30U);
+
+    const ObjectRef station = ObjectTemplate("Day", [](Builder day) { BuildStation(day); }).Instantiate();
+    ASSERT_TRUE(station);
+    for (const std::string& key : CachedMeshKeys()) {
+        if (!std::ranges::binary_search(readied, key)) {
+            EXPECT_LT(CachedMesh(key, [] { return Mesh(); })->TriangleCount(), SmallMesh) << key;
         }
     }
 }

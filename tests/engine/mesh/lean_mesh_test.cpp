@@ -92,6 +92,34 @@ TEST(MeshDrawOrder, KeepsEveryTriangleInItsRunAndShadesFewerVertices) {
     }
 }
 
+/// The triangles of a stretch of the indices, in their order.
+std::vector<Triangle> trianglesIn(const Mesh& mesh, std::size_t first, std::size_t count) {
+    std::vector<Triangle> triangles;
+    for (std::size_t triangle = 0; triangle < count; ++triangle) {
+        triangles.push_back(triangleAt(mesh, first + 3 * triangle));
+    }
+    return triangles;
+}
+
+// A long mesh shares its runs out among threads: each must come out as it would alone.
+TEST(MeshDrawOrder, OrdersEachRunOfALongMeshAsItWouldAlone) {
+    Model model;
+    model.Add(Sphere(1)).Painted(Colors::White).Repeated(60, {3, 0, 0});
+    const Mesh built = model.Build();
+    const std::size_t runs = built.TriangleCount() / RunTriangles;
+    ASSERT_GT(runs, 64U);
+    const Mesh ordered = OrderedForDrawing(built);
+
+    for (std::size_t run = 0; run < runs; run += 7) {
+        SCOPED_TRACE(run);
+        const std::size_t first = 3 * RunTriangles * run;
+        Mesh alone{.Vertices = built.Vertices};
+        alone.Indices.assign(built.Indices.begin() + static_cast<std::ptrdiff_t>(first),
+                             built.Indices.begin() + static_cast<std::ptrdiff_t>(first + 3 * RunTriangles));
+        EXPECT_EQ(trianglesIn(ordered, first, RunTriangles), trianglesIn(OrderedForDrawing(alone), 0, RunTriangles));
+    }
+}
+
 TEST(MeshDrawOrder, DropsUnusedVerticesAndLeavesABrokenMeshAsItIs) {
     Mesh withSpare = piecesInTwoSubMeshes();
     const std::size_t used = withSpare.Vertices.size();

@@ -1,5 +1,6 @@
 #include "content/models/people/figure_model.h"
 
+#include "engine/base/parallel.h"
 #include "engine/mesh/draw_order.h"
 
 namespace Pellbrook::Content::People {
@@ -9,8 +10,11 @@ Figure FigureModel::Build() const {
     constexpr float OcclusionStrength = 0.7f;
     const float segments = IsCloseUp() ? 1 : 0.36f;
 
+    // The joints' parts are independent, and a close-up figure takes several milliseconds to model on one thread.
+    constexpr std::size_t MostThreads = 8;
     Figure figure{Bones, {}};
-    for (const Joint joint : AllJoints) {
+    ForEachIndexInParallel(AllJoints.size(), MostThreads, [&](std::size_t index) {
+        const Joint joint = AllJoints[index];
         Mesh occluded = _occluded[joint].Build(segments);
         if (IsCloseUp() && !occluded.Vertices.empty()) {
             occluded = BakeOcclusion(std::move(occluded), OcclusionCell, OcclusionStrength);
@@ -22,7 +26,7 @@ Figure FigureModel::Build() const {
         if (!mesh.Vertices.empty()) {
             figure.Meshes[joint] = Share(OrderedForDrawing(std::move(mesh)));
         }
-    }
+    });
     return figure;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 
 #include <map>
+#include <mutex>
 
 namespace Pellbrook::Content::People {
 namespace {
@@ -18,14 +19,54 @@ namespace {
 /// about a pixel at most.
 constexpr FarVersion FarPart{.Detail = {.Share = 0.4f, .Error = 0.02f}, .Below = 0.06f};
 
-/// The figures that this run has modelled so far.
-class Wardrobe {
+/// The figures that this run has modelled so far. Any thread may model one, as the start-up screen does ahead.
+class Figures {
 public:
     const Figure& Get(const std::string& name, DetailLevel detail, const std::function<Figure()>& model) {
-        const auto known = _figures.find({name, detail});
-        return known != _figures.end() ? known->second : _figures.try_emplace({name, detail}, model()).first->second;
+        {
+            const std::scoped_lock lock(_mutex);
+            if (const auto known = _figures.find({name, detail}); known != _figures.end()) {
+                return known->second;
+            }
+        }
+        // Modelled without the lock, which others may want meanwhile; should one of them model it too, the first stays.
+        Figure figure = model();
+        const std::scoped_lock lock(_mutex);
+        return _figures.try_emplace({name, detail}, std::move(figure)).first->second;
     }
 
+private:
+    std::mutex _mutex;
+    std::map<std::pair<std::string, DetailLevel>, Figure> _figures;
+};
+
+Figures& figures() {
+    static Figures modelled;
+    return modelled;
+}
+
+const Figure& personFigure(const Appearance& who, DetailLevel detail) {
+    return figures().Get(who.Name, detail, [&] { return ModelPerson(who, detail); });
+}
+
+const Figure& mascotFigure(DetailLevel detail) {
+    return figures().Get("Mascot", detail, [&] { return ModelMascot(detail); });
+}
+
+/// A wide figure's far versions are made where it is first seen small, so they are readied with it.
+void readyFarVersions(const Figure& figure, DetailLevel detail) {
+    if (detail == DetailLevel::Wide) {
+        for (const MeshPtr& mesh : figure.Meshes) {
+            if (mesh) {
+                FarVersionOf(mesh, FarPart.Detail);
+            }
+        }
+    }
+}
+
+/// Gives the figures their blinks.
+class Wardrobe {
+public:
     /// Different for neighbours, so that a crowd does not blink in unison.
     float NextBlinkInterval() {
         constexpr float Shortest = 2.6f;
@@ -36,7 +77,6 @@ public:
     }
 
 private:
-    std::map<std::pair<std::string, DetailLevel>, Figure> _figures;
     float _blinkOffset = 0;
 };
 
@@ -84,13 +124,19 @@ Ref<ClipPlayer> assemble(Builder root, const Figure& figure, ClipPtr firstClip) 
 } // namespace
 
 Ref<ClipPlayer> AddPerson(Builder root, const Appearance& who, DetailLevel detail, ClipPtr firstClip) {
-    const Figure& figure = Service<Wardrobe>().Get(who.Name, detail, [&] { return ModelPerson(who, detail); });
-    return assemble(root, figure, std::move(firstClip));
+    return assemble(root, personFigure(who, detail), std::move(firstClip));
 }
 
 Ref<ClipPlayer> AddMascot(Builder root, DetailLevel detail, ClipPtr firstClip) {
-    const Figure& figure = Service<Wardrobe>().Get("Mascot", detail, [&] { return ModelMascot(detail); });
-    return assemble(root, figure, std::move(firstClip));
+    return assemble(root, mascotFigure(detail), std::move(firstClip));
+}
+
+void ReadyPerson(const Appearance& who, DetailLevel detail) {
+    readyFarVersions(personFigure(who, detail), detail);
+}
+
+void ReadyMascot(DetailLevel detail) {
+    readyFarVersions(mascotFigure(detail), detail);
 }
 
 void AddFootShadow(Builder root) {

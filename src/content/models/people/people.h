@@ -15,6 +15,11 @@ Ref<ClipPlayer> AddPerson(Builder root, const Appearance& who, DetailLevel detai
 /// The amber drop, 1.72 m tall. It has a person's joints, and so plays a person's clips.
 Ref<ClipPlayer> AddMascot(Builder root, DetailLevel detail = DetailLevel::CloseUp, ClipPtr firstClip = {});
 
+/// Model what `AddPerson` and `AddMascot` show, far versions included, so that they find it modelled. They touch no
+/// scene, and may run on a worker thread.
+void ReadyPerson(const Appearance& who, DetailLevel detail = DetailLevel::CloseUp);
+void ReadyMascot(DetailLevel detail = DetailLevel::CloseUp);
+
 /// The soft shadow under a figure that stands on the ground.
 void AddFootShadow(Builder root);
 

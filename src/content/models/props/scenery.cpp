@@ -2,6 +2,7 @@
 
 #include "content/palette.h"
 #include "engine/mesh/kit.h"
+#include "engine/mesh/mesh_cache.h"
 #include "engine/render/material.h"
 #include "engine/scene/builder.h"
 
@@ -37,29 +38,54 @@ void Scenery::Add(Scenery other, Vec3 position, float yaw) {
     Shade.Add(std::move(other.Shade)).At(position).Turned({0, yaw, 0});
 }
 
-void ShowScenery(Builder object, std::string_view key, const std::function<Scenery()>& describe,
-                 SceneryOptions options) {
+namespace {
+
+/// The meshes of the three layers, built the first time `key` is asked for.
+struct SceneryMeshes {
+    MeshPtr Solid;
+    MeshPtr Ground;
+    MeshPtr Shade;
+};
+
+SceneryMeshes meshesOf(std::string_view key, const std::function<Scenery()>& describe, SceneryOptions options) {
     std::optional<Scenery> scenery;
-    const auto show = [&](const char* name, Model Scenery::* layer, const MaterialPtr& material, bool castsShadow) {
-        const MeshPtr mesh = CachedMesh(fmt::format("{}/{}", key, name), [&] {
+    const auto build = [&](const char* name, Model Scenery::* layer) {
+        return CachedMesh(fmt::format("{}/{}", key, name), [&] {
             if (!scenery) {
                 scenery = describe();
             }
             return ((*scenery).*layer).Build(options.Detail);
         });
+    };
+    return {build("Solid", &Scenery::Solid), build("Ground", &Scenery::Ground), build("Shade", &Scenery::Shade)};
+}
+
+} // namespace
+
+void ShowScenery(Builder object, std::string_view key, const std::function<Scenery()>& describe,
+                 SceneryOptions options) {
+    const SceneryMeshes meshes = meshesOf(key, describe, options);
+    const auto show = [&](const char* name, const MeshPtr& mesh, const MaterialPtr& material, bool isSolid) {
         if (mesh->TriangleCount() > 0) {
             const Builder part = object.Child(name).Shows(mesh, material);
-            if (!castsShadow) {
+            if (!isSolid || !options.CastsShadows) {
                 part.CastsNoShadow();
             }
-            if (options.Far && layer == &Scenery::Solid) {
+            if (options.Far && isSolid) {
                 part.ShowsFar(*options.Far);
             }
         }
     };
-    show("Solid", &Scenery::Solid, {}, options.CastsShadows);
-    show("Ground", &Scenery::Ground, {}, false);
-    show("Shade", &Scenery::Shade, Materials::ContactShadow(), false);
+    show("Solid", meshes.Solid, {}, true);
+    show("Ground", meshes.Ground, {}, false);
+    show("Shade", meshes.Shade, Materials::ContactShadow(), false);
+}
+
+void ReadyScenery(std::string_view key, const std::function<Scenery()>& describe, SceneryOptions options) {
+    const SceneryMeshes meshes = meshesOf(key, describe, options);
+    if (options.Far && meshes.Solid->TriangleCount() > 0) {
+        FarVersionOf(meshes.Solid, options.Far->Detail);
+    }
 }
 
 float Scatter(int seed) {

@@ -52,6 +52,10 @@ struct SceneryOptions {
 void ShowScenery(Engine::Builder object, std::string_view key, const std::function<Scenery()>& describe,
                  SceneryOptions options = {});
 
+/// Builds what `ShowScenery` shows for `key`, far version included, so that showing it later costs no building. It
+/// touches no scene, and may run on a worker thread.
+void ReadyScenery(std::string_view key, const std::function<Scenery()>& describe, SceneryOptions options = {});
+
 /// A number in 0..1 that looks random but is always the same for a seed.
 float Scatter(int seed);
 

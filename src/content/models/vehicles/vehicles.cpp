@@ -14,6 +14,10 @@ MotorcycleKind kindOf(CarSkinId id) {
     return id == CarSkinId::MotorcycleCruiser ? MotorcycleKind::Cruiser : MotorcycleKind::Naked;
 }
 
+MeshPtr distantMeshOf(CarSkinId id) {
+    return IsMotorcycleSkin(id) ? DistantMotorcycleMesh(kindOf(id)) : DistantCarMesh(LookOf(id));
+}
+
 } // namespace
 
 void RegisterVehicles() {
@@ -33,14 +37,17 @@ void BuildVehicle(Builder root, CarSkinId id) {
 }
 
 void BuildDistantVehicle(Builder root, CarSkinId id) {
+    root.Child("Body").Shows(distantMeshOf(id)).ShowsFar(FarPart);
     if (IsMotorcycleSkin(id)) {
-        root.Child("Body").Shows(DistantMotorcycleMesh(kindOf(id))).ShowsFar(FarPart);
         AddContactShadow(root, {0.55f, 2});
     } else {
         const CarLook look = LookOf(id);
-        root.Child("Body").Shows(DistantCarMesh(look)).ShowsFar(FarPart);
         AddContactShadow(root, {look.Recipe().Width, look.Recipe().Length});
     }
+}
+
+void ReadyDistantVehicle(CarSkinId id) {
+    FarVersionOf(distantMeshOf(id), FarPart.Detail);
 }
 
 } // namespace Pellbrook::Content::Vehicles

@@ -14,4 +14,7 @@ void BuildVehicle(Builder root, CarSkinId id);
 /// Shows a cheap, empty version on `root`, with its contact shadow: for traffic and car parks.
 void BuildDistantVehicle(Builder root, CarSkinId id);
 
+/// Builds what `BuildDistantVehicle` shows, far version included. It touches no scene, and may run on a worker thread.
+void ReadyDistantVehicle(CarSkinId id);
+
 } // namespace Pellbrook::Content::Vehicles
