@@ -2,6 +2,7 @@
 
 #include "engine/math/rotation.h"
 #include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 
 #include <string>
 #include <string_view>
@@ -103,7 +104,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : _components) {
-            if (T* found = dynamic_cast<T*>(component.get())) {
+            if (T* found = ComponentAs<T>(component.get())) {
                 return {found, *component};
             }
         }
@@ -121,8 +122,8 @@ public:
     std::vector<Ref<T>> GetAllInChildren(Search search = Search::ActiveOnly) const {
         std::vector<Ref<T>> found;
         for (const Ref<Component>& component : ComponentsInChildren(search)) {
-            if (const Ref<T> match = component.As<T>()) {
-                found.push_back(match);
+            if (T* match = ComponentAs<T>(component.Get())) {
+                found.push_back({match, *component});
             }
         }
         return found;

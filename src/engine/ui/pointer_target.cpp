@@ -13,7 +13,7 @@ namespace {
 
 bool hasLiveHandler(const SceneObject& object) {
     return std::ranges::any_of(object.Components(), [](const Ref<Component>& component) {
-        return component->IsLive() && component.As<PointerHandler>();
+        return component->IsLive() && ComponentAs<PointerHandler>(component.Get());
     });
 }
 

@@ -39,6 +39,15 @@ struct Label : Component, INamed {
     std::string Name() const override { return Object()->Name; }
 };
 
+/// The interface lies at a different place within each of these.
+struct Badge : Component, INamed {
+    std::array<char, 40> Ribbon{};
+    std::string Name() const override { return "badge of " + Object()->Name; }
+};
+struct Tag : INamed, Component {
+    std::string Name() const override { return "tag of " + Object()->Name; }
+};
+
 struct LinksFields {
     ObjectRef Inside;
     ObjectRef Outside;
@@ -128,6 +137,29 @@ TEST_F(SceneTest, ACopyPointsIntoItselfAndSharesWhatIsOutside) {
     EXPECT_EQ(links->Inside->ChildCount(), 0);
     EXPECT_EQ(links->Outside, outside);
     EXPECT_EQ(links->Labels.at(0)->Name(), "Copied part");
+}
+
+TEST_F(SceneTest, AComponentIsFoundByAnInterfaceItCarriesWhereverItLiesInIt) {
+    const Builder root(SceneObject::Create("Root"));
+    const ObjectRef label = root.Child("Label").With<Label>();
+    const ObjectRef badge = root.Child("Badge").With<Badge>();
+    const ObjectRef tag = root.Child("Tag").With<Tag>();
+    const ObjectRef plain = MakeRecorded("Plain");
+    plain->SetParent(root);
+    // Asked twice: the second time the place of the interface is already known.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(label->Get<INamed>()->Name(), "Label");
+        EXPECT_EQ(badge->Get<INamed>()->Name(), "badge of Badge");
+        EXPECT_EQ(tag->Get<INamed>()->Name(), "tag of Tag");
+        EXPECT_FALSE(plain->Get<INamed>());
+        EXPECT_FALSE(tag->Get<Badge>());
+        EXPECT_EQ(tag->Get<Tag>()->Object(), tag);
+        std::vector<std::string> names;
+        for (const Ref<INamed>& named : root->GetAllInChildren<INamed>()) {
+            names.push_back(named->Name());
+        }
+        EXPECT_THAT(names, ElementsAre("Label", "badge of Badge", "tag of Tag"));
+    }
 }
 
 TEST_F(SceneTest, ALoadWaitsForTheEndOfTheFrameAndSparesMarkedRoots) {

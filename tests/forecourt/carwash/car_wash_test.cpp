@@ -1,3 +1,4 @@
+#include "content/levels/carwash/car_dirt.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/paint_canvas.h"
@@ -12,6 +13,7 @@ namespace Pellbrook::Playtest {
 namespace {
 
 using namespace CarWash;
+using Content::FoamDab;
 
 struct CarWashTest : GameTest {
     Ref<CarWashGameController> Level;
@@ -161,26 +163,53 @@ TEST_F(CarWashTest, TheBrushesBringOutTheFoamThatWaitsOnTheCar) {
 
 TEST_F(CarWashTest, TheFoamStaysOnTheCarForTheRestOfTheLevel) {
     StartWith();
-    const auto laid = [&] {
+    const auto shown = [&] {
         std::vector<ObjectRef> marks;
         for (const char* part : {"BodyCollider", "CabinCollider"}) {
-            std::ranges::copy(Car()->Find(part)->Children(), std::back_inserter(marks));
+            std::ranges::copy_if(Car()->Find(part)->Children(), std::back_inserter(marks),
+                                 [](const ObjectRef& mark) { return mark->Get<FoamDab>()->ShowsBubbles(); });
         }
         return marks;
     };
-    const auto isShown = [](const ObjectRef& mark) {
-        return mark->IsActiveInHierarchy() && mark->Get<MeshRenderer>()->IsEnabled();
-    };
     ASSERT_TRUE(Game->WaitUntil([&] { return Level->Car()->IsSpedUp(); }, 40));
-    const std::vector<ObjectRef> early = laid();
+    const std::vector<ObjectRef> early = shown();
     ASSERT_GT(early.size(), 20U);
     ASSERT_TRUE(Game->WaitUntil([&] { return Level->IsLevelCompleted(); }, 40));
-    EXPECT_TRUE(std::ranges::all_of(early, isShown)) << "the first marks are still there at the end";
-    const std::vector<ObjectRef> last = laid();
+    const std::vector<ObjectRef> last = shown();
+    EXPECT_TRUE(std::ranges::all_of(early, [&](const ObjectRef& mark) {
+        return std::ranges::find(last, mark) != last.end();
+    })) << "the first marks are still there at the end";
     EXPECT_GE(last.size(), early.size());
-    EXPECT_TRUE(std::ranges::all_of(last, isShown));
     for (const ObjectRef& mark : Waiting("VerticalStencil")) {
-        EXPECT_TRUE(isShown(mark)) << "the flanks' foam too";
+        EXPECT_TRUE(mark->Get<FoamDab>()->ShowsBubbles()) << "the flanks' foam too";
+    }
+}
+
+TEST_F(CarWashTest, TheSideBrushesMarksJoinWhereTheyPileUpAndStillCleanThePaint) {
+    StartWith();
+    const float joinsWithin = Level->Object()->Find("Tunnel/SideFoam")->Get<FoamDab>()->_joinsWithin;
+    ASSERT_GT(joinsWithin, 0);
+    ASSERT_TRUE(Game->WaitUntil([&] { return Level->Car()->IsSpedUp(); }, 40));
+    std::vector<ObjectRef> heaps;
+    int joined = 0;
+    for (const ObjectRef& mark : Car()->Find("BodyCollider")->Children()) {
+        if (mark->Name != "SideFoam") {
+            continue;
+        }
+        const Ref<FoamDab> foam = mark->Get<FoamDab>();
+        EXPECT_TRUE(mark->IsActiveInHierarchy() && foam->HasLanded()) << "a joined mark still lathers and cleans";
+        if (foam->ShowsBubbles()) {
+            heaps.push_back(mark);
+        } else {
+            ++joined;
+        }
+    }
+    EXPECT_GT(heaps.size(), 20U);
+    EXPECT_GT(joined, static_cast<int>(heaps.size())) << "the flanks pass slowly, so most marks join a heap";
+    for (std::size_t i = 0; i < heaps.size(); ++i) {
+        for (std::size_t j = i + 1; j < heaps.size(); ++j) {
+            EXPECT_GE(glm::distance(heaps[i]->Position(), heaps[j]->Position()), joinsWithin);
+        }
     }
 }
 

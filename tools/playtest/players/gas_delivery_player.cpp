@@ -37,28 +37,38 @@ struct Drive {
     Vec2 WheelCenter() const { return ScreenPointOf(Grip->Object()); }
 };
 
-/// The marks of the way, as the player sees them: the arrows on the road, then the goal's glow.
-std::vector<Vec3> marksOfTheWay(const Drive& drive) {
-    std::vector<Vec3> marks;
-    for (const Ref<GuideArrow>& arrow : drive.Level->CurrentStage->Object()->GetAllInChildren<GuideArrow>()) {
-        marks.push_back(arrow->Object()->Position());
+/// The marks of the way, as the player sees them: the arrows on the road, then the goal's glow. They lie still, so
+/// they are looked for once a stage.
+class MarksOfTheWay {
+public:
+    Vec3 Next(const Drive& drive) {
+        if (_stage != drive.Level->CurrentStage) {
+            _stage = drive.Level->CurrentStage;
+            look();
+        }
+        const float z = drive.Body->Object()->Position().z;
+        const auto ahead = std::ranges::find_if(_marks, [z](Vec3 mark) { return mark.z > z + PassedAhead; });
+        return ahead == _marks.end() ? _marks.back() : *ahead;
     }
-    std::ranges::sort(marks, {}, [](Vec3 mark) { return mark.z; });
-    marks.push_back(drive.Level->CurrentStage->GoalPosition());
-    return marks;
-}
 
-Vec3 nextMark(const Drive& drive) {
-    const std::vector<Vec3> marks = marksOfTheWay(drive);
-    const float z = drive.Body->Object()->Position().z;
-    const auto ahead = std::ranges::find_if(marks, [z](Vec3 mark) { return mark.z > z + PassedAhead; });
-    return ahead == marks.end() ? marks.back() : *ahead;
-}
+private:
+    void look() {
+        _marks.clear();
+        for (const Ref<GuideArrow>& arrow : _stage->Object()->GetAllInChildren<GuideArrow>()) {
+            _marks.push_back(arrow->Object()->Position());
+        }
+        std::ranges::sort(_marks, {}, [](Vec3 mark) { return mark.z; });
+        _marks.push_back(_stage->GoalPosition());
+    }
+
+    Ref<StageProps> _stage;
+    std::vector<Vec3> _marks;
+};
 
 /// The wheel's angle that points the tanker at the next mark: clockwise for a mark on the right.
-float wantedWheelAngle(const Drive& drive) {
+float wantedWheelAngle(const Drive& drive, MarksOfTheWay& marks) {
     const ObjectRef body = drive.Body->Object();
-    const Vec3 way = nextMark(drive) - body->Position();
+    const Vec3 way = marks.Next(drive) - body->Position();
     const Vec3 facing = body->Forward();
     const float off = Wrap(Degrees(std::atan2(way.x, way.z) - std::atan2(facing.x, facing.z)) + 180, 360) - 180;
     const float steer = std::clamp(SteerGain * off, -FullLock, FullLock);
@@ -110,8 +120,9 @@ Task<bool> driveOn(Drive drive) {
     co_await setGear(drive, GearKind::Drive);
     co_await pressWheel(drive);
     float stuckFor = -1; // it needs a moment to get going
+    MarksOfTheWay marks;
     while (isDriving(drive)) {
-        co_await turnWheelTowards(drive, wantedWheelAngle(drive));
+        co_await turnWheelTowards(drive, wantedWheelAngle(drive, marks));
         const bool isSlow = glm::length(drive.Body->Velocity()) < StuckSpeed;
         stuckFor = isSlow ? stuckFor + Time::Delta() : std::min(stuckFor, 0.0f);
         if (stuckFor > StuckSeconds) {

@@ -35,6 +35,8 @@ constexpr float LatherStrength = 0.55f;
 constexpr float LatherSpread = 1.6f;
 /// Lather is rinsed a little wider than it was laid, so that no rim is left.
 constexpr float RinseGrowth = 1.3f;
+/// How long a mark takes to swell to its size when it lands.
+constexpr float SwellSeconds = 0.3f;
 
 Vec2 sideUv(Vec3 local, Vec2 span) {
     return {local.z / span.x + 0.5f, 0.5f * local.y / PictureHeight};
@@ -146,7 +148,29 @@ void FoamDab::land() {
     const Color tint = LatherTints[static_cast<std::size_t>(seed & 0xFFFF) % LatherTints.size()];
     dab("Dirt", {.Radius = _reach, .Softness = 0.5f});
     dab("Lather", {.Tint = tint, .Radius = _reach * LatherSpread, .Softness = 0.6f, .Strength = LatherStrength});
-    settle().Forget();
+    if (joinsNeighbour()) {
+        Object()->Get<MeshRenderer>()->SetEnabled(false);
+    } else {
+        swell().Forget();
+    }
+    rinse().Forget();
+}
+
+bool FoamDab::ShowsBubbles() const {
+    return Object()->IsActiveInHierarchy() && Object()->Get<MeshRenderer>()->IsEnabled();
+}
+
+bool FoamDab::joinsNeighbour() const {
+    if (_joinsWithin <= 0) {
+        return false;
+    }
+    const ObjectRef self = Object();
+    const Vec3 at = self->Position();
+    return std::ranges::any_of(self->Parent()->Children(), [&](const ObjectRef& other) {
+        const Ref<FoamDab> mark = other->Get<FoamDab>();
+        return other != self && mark && mark->HasLanded() && mark->ShowsBubbles() &&
+               glm::distance(other->Position(), at) < _joinsWithin;
+    });
 }
 
 void FoamDab::dab(const char* film, const PaintBrush& brush) const {
@@ -158,15 +182,19 @@ void FoamDab::dab(const char* film, const PaintBrush& brush) const {
     }
 }
 
-Task<> FoamDab::settle() {
+Task<> FoamDab::swell() {
     const ObjectRef self = Object();
     const int seed = seedOf(self->Position());
     // Its bubbles lie off its middle: turned at random, neighbouring dabs spread into one another.
     self->SetRotation(self->Rotation() * FromEuler({0, 360 * Props::Scatter(seed), 0}));
     const Vec3 size = self->LocalScale() * (0.7f + 0.6f * Props::Scatter(seed + 1));
     self->SetLocalScale(size * 0.2f);
-    co_await Tween::Scale(self, size, 0.3f).Eased(Ease::OutBack).AsTask();
-    co_await Delay(_latherStays * (0.8f + 0.4f * Props::Scatter(seed + 2)));
+    co_await Tween::Scale(self, size, SwellSeconds).Eased(Ease::OutBack).AsTask();
+}
+
+Task<> FoamDab::rinse() {
+    const int seed = seedOf(Object()->Position());
+    co_await Delay(SwellSeconds + _latherStays * (0.8f + 0.4f * Props::Scatter(seed + 2)));
     dab("Lather", {.Radius = _reach * LatherSpread * RinseGrowth, .Softness = 0.5f});
 }
 

@@ -27,16 +27,28 @@ struct FoamDabFields {
     float _latherStays = 3;
     /// How much of the car one dab covers, as a share of the car's length.
     float _reach = 0.05f;
+    /// A mark that lands this close to one that shows already, in metres, joins it: it cleans and lathers the paint
+    /// as any other, but its bubbles are those of its neighbour. Zero keeps every mark's own.
+    float _joinsWithin = 0;
 };
 
 /// A mark of foam: it swells where it lands, lathers the paint round it and wipes the grime under it. The lather is
 /// rinsed off a while later, leaving the paint clean; the foam itself stays on the car to the end of the wash. It is
 /// laid by copying a switched-off one onto the car's bodywork, or waits on the car, unseen, until a brush shows it.
+/// A brush passes slowly and lays its marks close together: where they would pile up, a few heaps stand for many.
 class FoamDab : public Authored<FoamDabFields> {
+public:
+    bool HasLanded() const { return _hasLanded; }
+    /// Whether its own bubbles show.
+    bool ShowsBubbles() const;
+
+private:
     void OnEnable() override;
     void OnUpdate() override;
     void land();
-    Task<> settle();
+    bool joinsNeighbour() const;
+    Task<> swell();
+    Task<> rinse();
     void dab(const char* film, const PaintBrush& brush) const;
 
     bool _hasLanded = false;

@@ -46,6 +46,9 @@ constexpr float TopFoamReach = 0.075f;
 constexpr float SideFoamReach = 0.05f;
 /// The heaps that wait on the car are bigger than those the brushes lay.
 constexpr float WaitingFoamScale = 1.6f;
+/// The side brushes lay marks a few centimetres apart along the flanks as the car creeps by: nearer ones than this
+/// join the heap already there. The top brush's, on the bonnet and the roof in full view, each keep their own.
+constexpr float SideFoamJoinsWithin = 0.1f;
 
 /// From beyond the exit, a little from above, into the tunnel: low enough to see under the curtain at the exit, and
 /// high enough to see the foam on the bonnet and the roof. The closing view is from the side, once the car is out, and
@@ -53,10 +56,12 @@ constexpr float WaitingFoamScale = 1.6f;
 const View BrushView{TunnelPlace.ToWorld({0, 1.15f, BrushZ}), 8, TunnelPlace.Yaw + 180, 10, 40};
 const View ClosingView{TunnelPlace.ToWorld({0, 0.8f, 5.3f}), 13, TunnelPlace.Yaw + 135, 13.5f, 38};
 
-Builder foamTemplate(Builder parent, std::string name, float reach) {
+/// Foam casts no shadow: it lies on the paint, where a shadow would hardly show, and hundreds of marks that roll with
+/// the car would have the shadow map drawn again under all of it every frame.
+Builder foamTemplate(Builder parent, std::string name, float reach, float joinsWithin = 0) {
     const MeshPtr mesh = CachedMesh("CarWash/Foam", [] { return WashTunnel::FoamMark().Build(FoamDetail); });
-    const Builder mark = parent.Child(std::move(name)).Inactive().Shows(mesh);
-    mark.Add<FoamDab>({._reach = reach});
+    const Builder mark = parent.Child(std::move(name)).Inactive().Shows(mesh).CastsNoShadow();
+    mark.Add<FoamDab>({._reach = reach, ._joinsWithin = joinsWithin});
     return mark;
 }
 
@@ -77,7 +82,7 @@ void addWaitingFoam(Builder car, const Vehicles::CarRecipe& recipe) {
                               .At({0, WashTunnel::TopBrushRadius, recipe.Nose() + 0.02f})
                               .Turned({-90, 0, 0})
                               .Scaled(Vec3(WaitingFoamScale));
-    front.Shows(mesh)->Get<MeshRenderer>()->SetEnabled(false);
+    front.Shows(mesh).CastsNoShadow()->Get<MeshRenderer>()->SetEnabled(false);
     front.Add<FoamDab>();
     front.Add<BoxCollider>({._size = {0.4f, 0.1f, 0.4f}, ._isTrigger = true});
     for (const float side : {-1.0f, 1.0f}) {
@@ -85,15 +90,19 @@ void addWaitingFoam(Builder car, const Vehicles::CarRecipe& recipe) {
         for (const float z : {-0.9f, 0.0f, 0.9f}) {
             const Builder flank =
                 car.Child("VerticalStencil").At(flankAt + Vec3(0, 0.6f, z)).Turned({0, 0, -side * 90});
-            flank.Shows(mesh)->Get<MeshRenderer>()->SetEnabled(false);
+            flank.Shows(mesh).CastsNoShadow()->Get<MeshRenderer>()->SetEnabled(false);
             flank.Add<FoamDab>();
             flank.Add<BoxCollider>({._size = {0.3f, 0.1f, 0.3f}, ._isTrigger = true});
         }
         // Low on the rear flank, a heap that the side brush throws up as it passes.
         const Builder sill = car.Child("VerticalStencilParent").At(flankAt + Vec3(0, 0.35f, -recipe.Nose() * 0.6f));
         sill.Add<BoxCollider>({._size = {0.1f, 0.3f, 0.4f}, ._isTrigger = true});
-        const Builder heap =
-            sill.Child("Suds").Inactive().Turned({0, 0, -side * 90}).Scaled(Vec3(WaitingFoamScale)).Shows(mesh);
+        const Builder heap = sill.Child("Suds")
+                                 .Inactive()
+                                 .Turned({0, 0, -side * 90})
+                                 .Scaled(Vec3(WaitingFoamScale))
+                                 .Shows(mesh)
+                                 .CastsNoShadow();
         heap.Add<FoamDab>();
     }
 }
@@ -225,7 +234,7 @@ void describe(Builder level) {
     const auto cameraMove = camera->Object()->Add<CarWashCameraController>({._winTransform = closing});
 
     const Ref<CarWashBrushController> brush = addTopBrush(tunnel, camera);
-    const Builder sideFoam = foamTemplate(tunnel, "SideFoam", SideFoamReach);
+    const Builder sideFoam = foamTemplate(tunnel, "SideFoam", SideFoamReach, SideFoamJoinsWithin);
     addSideBrush(tunnel, -1, sideFoam);
     addSideBrush(tunnel, 1, sideFoam);
     addMarkers(tunnel);
