@@ -7,6 +7,7 @@
 #include "engine/render/sky.h"
 #include "engine/runtime/screen.h"
 #include "engine/scene/owner_scope.h"
+#include "engine/scene/scene.h"
 
 namespace Engine {
 namespace {
@@ -34,7 +35,8 @@ RenderFrame RenderFrame::Capture(Vec2i size, Vec2 screenSize) {
                       .FocusDistance = shot.FocusDistance,
                       .TowardsSun = DirectionalLight::TowardsSun(shot.View.Rotation),
                       .Light = atmosphere.Light,
-                      .Haze = shot.Haze};
+                      .Haze = shot.Haze,
+                      .KeepsLastPicture = Scene::HasJustLoaded()};
     frame.View.Aspect = screenSize.x / screenSize.y;
     if (const Ref<Sky> sky = EnabledLast<Sky>()) {
         frame.Zenith = sky->Zenith();

@@ -36,6 +36,9 @@ struct RenderFrame {
     std::optional<FogRange> Fog;
     std::vector<DrawItem> Items;
     DrawQueue Lists{DrawView{}};
+    /// The scene has just been loaded and is not set up yet: the picture before stays on the screen for this frame,
+    /// so that nobody sees the scene as authored for a frame (say, an empty lot before the station is furnished).
+    bool KeepsLastPicture = false;
 
     /// What the current camera sees of the running scene, under an overlay `screenSize` screen pixels large.
     static RenderFrame Capture(Vec2i size, Vec2 screenSize);

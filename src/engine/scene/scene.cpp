@@ -36,6 +36,10 @@ const std::string& Scene::LoadedName() {
     return Service<Scene>()._loadedName;
 }
 
+bool Scene::HasJustLoaded() {
+    return Service<Scene>()._hasJustLoaded;
+}
+
 std::vector<ObjectRef> Scene::Roots() {
     std::vector<ObjectRef> roots;
     for (const auto& root : Service<Scene>()._roots) {
@@ -75,6 +79,7 @@ void Scene::schedule(Component& component) {
 }
 
 void Scene::runFirstFrames() {
+    _hasJustLoaded = false;
     while (!_awaitingFirstFrame.empty()) {
         for (const Ref<Component>& component : std::exchange(_awaitingFirstFrame, {})) {
             if (component && component->_isLive && !std::exchange(component->_hadFirstFrame, true)) {
@@ -112,6 +117,7 @@ void Scene::endFrame() {
     }
     removeDoomed();
     Instantiate("Scenes/" + _loadedName);
+    _hasJustLoaded = true;
 }
 
 void Scene::removeDoomed() {

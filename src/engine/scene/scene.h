@@ -17,6 +17,10 @@ public:
     static void LoadNow(std::string name);
     static const std::string& LoadedName();
 
+    /// A scene loaded at the end of the frame has not had its first-frame callbacks yet, which set it up: until they
+    /// have run, it shows as authored, not as it will look.
+    static bool HasJustLoaded();
+
     static std::vector<ObjectRef> Roots();
     static int ObjectCount();
 
@@ -68,6 +72,7 @@ private:
     std::vector<Ref<Component>> _doomedComponents;
     std::optional<std::string> _requestedName;
     std::string _loadedName;
+    bool _hasJustLoaded = false;
 };
 
 } // namespace Engine

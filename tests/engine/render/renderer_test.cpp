@@ -10,6 +10,8 @@
 #include "engine/render/sky.h"
 #include "engine/runtime/screen.h"
 #include "engine/scene/builder.h"
+#include "engine/scene/object_template.h"
+#include "engine/scene/scene.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -196,6 +198,30 @@ TEST_F(RendererTest, ShowsAPlainerMeshWhereOneIsSmallInThePicture) {
     EXPECT_EQ(drawnTriangles(), plain + 12) << "another mesh, another far version";
     near.At({0, 0, 0});
     EXPECT_EQ(drawnTriangles(), ball->TriangleCount() + 12);
+}
+
+struct FurnisherFields {
+    Color Paint;
+};
+
+/// Paints its object's card on its first frame, as a scene's controller furnishes its scene.
+class Furnisher : public Authored<FurnisherFields> {
+    void OnFirstFrame() override { Object()->Get<MeshRenderer>()->Overrides().SetColor("_Color", Paint); }
+};
+
+TEST_F(RendererTest, AJustLoadedSceneFirstShowsOnceItsFirstFrameHasSetItUp) {
+    Root->KeepAcrossScenes(); // with the camera
+    Builder(SceneObject::Create("Before")).Shows(Card, Materials::Unlit(Blue));
+    RegisterTemplate("Scenes/Furnished", [this](Builder root) {
+        root.Child("Card").Shows(Card, Materials::Unlit(Red)).Add<Furnisher>({Green});
+    });
+    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue));
+
+    Scene::Load("Furnished");
+    RunFrames();
+    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue)) << "the picture before stays, not the scene as authored";
+    RunFrames();
+    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Green));
 }
 
 TEST_F(RendererTest, ReadiesItsShadersOverTheFirstFramesWithoutChangingAPixel) {

@@ -61,6 +61,9 @@ AntiAliasing Renderer::AntiAliasingMethod() const {
 
 RenderStats Renderer::Draw(const RenderFrame& frame) {
     Passes& passes = *_passes;
+    if (frame.KeepsLastPicture && passes.Scene && passes.Picture().Size == frame.Size) {
+        return {};
+    }
     if (!passes.Scene || passes.Picture().Size != frame.Size || passes.Scene->Method() != passes.Method) {
         passes.Scene.emplace(frame.Size, passes.Method);
     }
