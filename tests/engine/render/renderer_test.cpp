@@ -175,6 +175,43 @@ TEST_F(RendererTest, ShadowsOutOfViewAreMendedOnlyOnceTheyComeIntoView) {
     EXPECT_TRUE(isShaded(-1.6f, -1)) << "where it is";
 }
 
+TEST_F(RendererTest, MovingShadowsAreDrawnOverAKeptMapOfTheStillOnesAndLeaveItAsDrawingAllWould) {
+    Builder(Eye->Object()).At({0, 10, 0}).Turned({90, 0, 0});
+    Root.Child("Ground").Turned({90, 0, 0}).Scaled(30).Shows(Card).CastsNoShadow();
+    const Builder sun = Root.Child("Sun").With<DirectionalLight>({._elevation = 45});
+    const MeshPtr block = meshOf(Box({1, 0.1f, 1}));
+    const Builder mover = Root.Child("Mover").At({-1, 2, -1}).Shows(block);
+    Root.Child("Neighbour").At({-0.3f, 2, -1}).Shows(block);
+    const Builder shelter = Root.Child("Shelter").At({1.5f, 2, 1.2f}).Shows(block);
+    shelter->SetActive(false);
+    const float lit = SeenAt({-1.6f, 0, 3}).r;
+    const auto isShaded = [&](float x, float z) { return SeenAt({x, 0, z}).r < lit - 0.1f; };
+
+    mover.At({-1, 2, 0});
+    Display.Draw();
+    mover.At({-0.3f, 2, -0.5f});
+    EXPECT_EQ(Display.Draw().DrawCalls, 2 + FinishingPasses()) << "only the mover's shadow is drawn again";
+    mover.At({1.5f, 2, -1});
+    EXPECT_TRUE(isShaded(-0.3f, 1)) << "where the mover's shadow lay over the neighbour's";
+    EXPECT_FALSE(isShaded(-1.2f, 1));
+    EXPECT_TRUE(isShaded(1.5f, 1));
+
+    shelter->SetActive(true);
+    EXPECT_TRUE(isShaded(1.5f, 3.2f)) << "what appears joins the still ones";
+    for (int frame = 0; frame < 40; ++frame) {
+        Display.Draw();
+    }
+    mover.At({-1.5f, 2, -3});
+    EXPECT_FALSE(isShaded(1.5f, 1)) << "a caster that settled leaves again once it moves";
+    EXPECT_TRUE(isShaded(-1.6f, -1));
+
+    const Bitmap mended = Display.Screenshot();
+    sun.Turned({-70, 90, 0});
+    Display.Draw();
+    sun.Turned({0, 0, 0});
+    EXPECT_TRUE(Display.Screenshot() == mended) << "as the whole map drawn afresh";
+}
+
 TEST_F(RendererTest, ShowsAPlainerMeshWhereOneIsSmallInThePicture) {
     // Two-sided, so that every triangle is drawn from wherever it is seen.
     const auto shows = [](Color color) { return Materials::Make({.Tint = color, .Lit = false, .TwoSided = true}); };

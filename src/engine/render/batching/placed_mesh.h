@@ -30,6 +30,9 @@ struct PlacedMesh {
     Color Tint;
     bool IsLit = true;
     bool CastsShadow = false;
+    /// A caster that has changed since it settled: its shadow is kept out of the map of what stands still.
+    bool IsMoving = false;
+    int StillUpdates = 0; ///< Since it last changed.
     Bounds WorldBounds;
     std::vector<Bounds> ClusterBounds; ///< In the world.
     Storage Stored;

@@ -18,6 +18,15 @@ public:
 
     void MarkAll() { _rows.fill(~Row{0}); }
 
+    /// Takes over the tiles of `backlog`, and leaves there those of its own that `drawn` does not have.
+    void KeepTo(const StaleTiles& drawn, UnseenShadowTiles& backlog) {
+        for (int row = 0; row < Tiles; ++row) {
+            const Row all = _rows[row] | backlog[row];
+            _rows[row] = all & drawn._rows[row];
+            backlog[row] = all & ~drawn._rows[row];
+        }
+    }
+
     void Mark(const Bounds& box) {
         const Footprint footprint = footprintOf(box);
         for (int row = footprint.FirstRow; row < footprint.EndRow; ++row) {
@@ -118,30 +127,40 @@ private:
 } // namespace
 
 ShadowPlan ShadowPlan::Make(const WorldGeometry& geometry, const ShadowRegion& region, bool isRegionNew,
-                            const Mat4& viewToClip, UnseenShadowTiles& unseen) {
+                            const Mat4& viewToClip, ShadowBacklog& backlog) {
     const Mat4 worldToClip = region.WorldToClip();
     StaleTiles stale(worldToClip);
+    StaleTiles still(worldToClip);
     if (isRegionNew) {
         stale.MarkAll();
-        unseen.fill(0);
+        still.MarkAll();
+        backlog = {};
     }
     for (const Bounds& change : geometry.ShadowChanges()) {
         stale.Mark(change);
     }
-    stale.PutOffUnseen(Frustum(viewToClip), unseen);
+    for (const Bounds& change : geometry.StillShadowChanges()) {
+        still.Mark(change);
+    }
+    stale.PutOffUnseen(Frustum(viewToClip), backlog.Unseen);
+    // Every tile of the map of what stands still that has changed is also stale in the shadow map, so is drawn there
+    // by the time the shadow map's tile is.
+    still.KeepTo(stale, backlog.StillMap);
 
-    ShadowPlan plan{.StaleAreas = stale.Areas()};
+    ShadowPlan plan{.StillAreas = still.Areas(), .StaleAreas = stale.Areas()};
     if (plan.StaleAreas.empty()) {
         return plan;
     }
     for (PlacedMesh* placed : geometry.Meshes()) {
-        if (!placed->CastsShadow || !stale.Touches(placed->WorldBounds)) {
+        const StaleTiles& tiles = placed->IsMoving ? stale : still;
+        if (!placed->CastsShadow || !tiles.Touches(placed->WorldBounds)) {
             continue;
         }
+        std::vector<ClusterRef>& casters = placed->IsMoving ? plan.Casters : plan.StillCasters;
         const Vec4 sun = placed->LocalEye({region.TowardsSun, 0});
         for (std::size_t cluster = 0; cluster < placed->ClusterBounds.size(); ++cluster) {
-            if (stale.Touches(placed->ClusterBounds[cluster])) {
-                plan.Casters.push_back({placed, cluster, sun});
+            if (tiles.Touches(placed->ClusterBounds[cluster])) {
+                casters.push_back({placed, cluster, sun});
             }
         }
     }

@@ -10,15 +10,24 @@ namespace Engine {
 /// The shadow map's tiles, one bit for each in rows of 64.
 using UnseenShadowTiles = std::array<std::uint64_t, 64>;
 
-/// What must be drawn to bring the shadow map up to date: only the tiles where a caster has changed.
+/// The tiles whose drawing has been put off from one frame to the next.
+struct ShadowBacklog {
+    UnseenShadowTiles Unseen{};   ///< Of the shadow map.
+    UnseenShadowTiles StillMap{}; ///< Of the map of what stands still.
+};
+
+/// What must be drawn to bring the shadow map up to date: only the tiles where a caster has changed. A second map,
+/// of the casters that stand still, fills those tiles before the moving ones are drawn there again.
 struct ShadowPlan {
-    std::vector<Rect> StaleAreas; ///< In the map's clip space. They are wiped before `Casters` are drawn.
+    std::vector<Rect> StillAreas; ///< In the map's clip space. They are wiped before `StillCasters` are drawn.
+    std::vector<ClusterRef> StillCasters;
+    std::vector<Rect> StaleAreas; ///< Copied from the map of what stands still before `Casters` are drawn.
     std::vector<ClusterRef> Casters;
 
-    /// Tiles whose shadows changed where `viewToClip` sees none of them are put off into `unseen`, and drawn once
-    /// they come into view. A new region starts `unseen` afresh.
+    /// Tiles whose shadows changed where `viewToClip` sees none of them are put off into `backlog`, and drawn once
+    /// they come into view. A new region starts `backlog` afresh.
     static ShadowPlan Make(const WorldGeometry& geometry, const ShadowRegion& region, bool isRegionNew,
-                           const Mat4& viewToClip, UnseenShadowTiles& unseen);
+                           const Mat4& viewToClip, ShadowBacklog& backlog);
 };
 
 } // namespace Engine

@@ -3,6 +3,9 @@
 namespace Engine {
 namespace {
 
+/// Updates for which a moving caster must keep still before it counts as standing still again.
+constexpr int SettlingUpdates = 30;
+
 bool castsShadow(const DrawItem& item) {
     const MaterialSettings& settings = *item.Settings;
     return item.CastsShadow && settings.Blend == BlendMode::Opaque && settings.Masking == MaskRole::None &&
@@ -17,6 +20,7 @@ void WorldGeometry::Update(std::span<const DrawItem> items) {
     }
     _meshes.clear();
     _shadowChanges.clear();
+    _stillShadowChanges.clear();
 
     for (const DrawItem& item : items) {
         PlacedMesh& placed = _placed[{item.Source, item.SubMesh}];
@@ -39,12 +43,18 @@ void WorldGeometry::follow(PlacedMesh& placed, const DrawItem& item) {
     const bool hasNewShape = !placed.Clusters || placed.Clusters->Shape() != item.Shape;
     if (hasNewShape || placed.LocalToWorld != item.LocalToWorld || placed.CastsShadow != castsShadow(item)) {
         noteShadowChange(placed);
+        // What appears for the first time stands still until it moves.
+        placed.IsMoving = placed.Clusters != nullptr;
+        placed.StillUpdates = 0;
         if (hasNewShape) {
             placed.Clusters = clustersOf(item);
         }
         placed.MoveTo(item.LocalToWorld);
         placed.CastsShadow = castsShadow(item);
         placed.Stored.IsCurrent = false;
+        noteShadowChange(placed);
+    } else if (placed.IsMoving && ++placed.StillUpdates >= SettlingUpdates) {
+        placed.IsMoving = false;
         noteShadowChange(placed);
     }
     if (placed.Tint != item.Tint || placed.IsLit != item.Settings->Lit) {
@@ -57,6 +67,9 @@ void WorldGeometry::follow(PlacedMesh& placed, const DrawItem& item) {
 void WorldGeometry::noteShadowChange(const PlacedMesh& placed) {
     if (placed.CastsShadow && !placed.WorldBounds.IsEmpty()) {
         _shadowChanges.push_back(placed.WorldBounds);
+        if (!placed.IsMoving) {
+            _stillShadowChanges.push_back(placed.WorldBounds);
+        }
     }
 }
 

@@ -17,6 +17,10 @@ public:
     /// Where a shadow caster came, went or moved in the last update.
     std::span<const Bounds> ShadowChanges() const { return _shadowChanges; }
 
+    /// Those of `ShadowChanges` where a caster that stands still came or went: one that first moves leaves the still
+    /// ones, and one that stays put for a while joins them again.
+    std::span<const Bounds> StillShadowChanges() const { return _stillShadowChanges; }
+
 private:
     using Key = std::pair<const void*, std::size_t>;
     struct KeyHash {
@@ -31,6 +35,7 @@ private:
     std::unordered_map<Key, std::shared_ptr<const ClusteredMesh>, KeyHash> _clustered;
     std::vector<PlacedMesh*> _meshes;
     std::vector<Bounds> _shadowChanges;
+    std::vector<Bounds> _stillShadowChanges;
 };
 
 } // namespace Engine

@@ -71,7 +71,7 @@ RenderStats Renderer::Draw(const RenderFrame& frame) {
     passes.Geometry.Update(frame.Items);
     const ShadowPlan shadowPlan = passes.Shadows.Plan(frame, passes.Geometry);
     const ScenePlan scenePlan = ScenePlan::Make(passes.Geometry, frame);
-    passes.Pool.Store({shadowPlan.Casters, scenePlan.Clusters});
+    passes.Pool.Store({shadowPlan.StillCasters, shadowPlan.Casters, scenePlan.Clusters});
 
     RenderStats stats;
     Gl::SurfacePass::ResetState();

@@ -6,7 +6,8 @@
 
 namespace Engine::Gl {
 
-/// The depth of the scene as the sun sees it. It is kept from frame to frame, and mended where things have moved.
+/// The depth of the scene as the sun sees it. It is kept from frame to frame, and mended where things have moved: from
+/// a second map of what stands still, on which only the moving casters are drawn again.
 class ShadowMap {
 public:
     ShadowMap();
@@ -20,14 +21,17 @@ public:
     const ShadowRegion& Region() const { return _region; }
 
 private:
+    void drawCasters(std::span<const ClusterRef> casters, VertexPool& pool, RenderStats& stats);
     void wipe(std::span<const Rect> areas, RenderStats& stats);
+    void copyStill(std::span<const Rect> areas);
 
     Target _target;
+    Target _still;
     Program _program;
     VertexArray _wipeLayout;
     Buffer _wipeVertices;
     ShadowRegion _region;
-    UnseenShadowTiles _unseen{};
+    ShadowBacklog _backlog;
 };
 
 } // namespace Engine::Gl
