@@ -31,10 +31,19 @@ Bitmap& Texture::Edit(const PixelRect& area) {
 void Texture::Replace(Bitmap pixels) {
     _pixels = std::move(pixels);
     _changed = _pixels.Area();
+    _isClearBeyondChanges = false;
 }
 
 PixelRect Texture::TakeChanges() {
+    _isClearBeyondChanges = false;
     return std::exchange(_changed, {});
+}
+
+TexturePtr MakeClearTexture(Vec2i size) {
+    auto texture = std::make_shared<Texture>(Bitmap(size));
+    texture->_changed = {};
+    texture->_isClearBeyondChanges = true;
+    return texture;
 }
 
 } // namespace Engine

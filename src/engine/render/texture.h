@@ -39,10 +39,17 @@ public:
     /// For the renderer: the area that has changed since the last call.
     PixelRect TakeChanges();
 
+    /// Whether every texel outside the changes not yet taken is clear, as in a texture made by `MakeClearTexture`
+    /// that nothing has replaced: its first copy need be no more than cleared and given those changes.
+    bool IsClearBeyondChanges() const { return _isClearBeyondChanges; }
+
 private:
+    friend std::shared_ptr<Texture> MakeClearTexture(Vec2i size);
+
     Bitmap _pixels;
     TextureOptions _options;
     PixelRect _changed;
+    bool _isClearBeyondChanges = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -50,5 +57,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 inline TexturePtr MakeTexture(Bitmap pixels, TextureOptions options = {}) {
     return std::make_shared<Texture>(std::move(pixels), options);
 }
+
+/// A texture of clear texels that is painted on bit by bit, as an atlas is. The renderer uploads only what is painted.
+TexturePtr MakeClearTexture(Vec2i size);
 
 } // namespace Engine

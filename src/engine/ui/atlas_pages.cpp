@@ -35,7 +35,7 @@ Vec2i AtlasPages::reserve(Vec2i size) {
     }
     int bottom = _shelves.empty() ? 0 : _shelves.back().Bottom + _shelves.back().Height;
     if (!_page || bottom + height > PageSize.y) {
-        _page = MakeTexture(Bitmap(PageSize));
+        _page = MakeClearTexture(PageSize);
         _shelves.clear();
         ++_pageCount;
         bottom = 0;

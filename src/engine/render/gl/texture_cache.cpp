@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <vector>
 
 namespace Engine::Gl {
 namespace {
@@ -91,16 +92,28 @@ void upload(const Texture& texture, const PixelRect& area) {
     }
 }
 
+/// Clears the bound texture without making its pixels first: a clear texel is the same multiplied by its alpha.
+void clear(Vec2i size) {
+    const std::vector<Pixel> clearPixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, clearPixels.data());
+}
+
 } // namespace
 
 void TextureCache::Bind(const TexturePtr& texture) {
+    const bool isClearBeyondChanges = texture->IsClearBeyondChanges();
     PixelRect changed = texture->TakeChanges();
     auto copy = _copies.find(texture);
-    if (copy == _copies.end() || copy->second.Size != texture->Size()) {
+    const bool isNew = copy == _copies.end() || copy->second.Size != texture->Size();
+    if (isNew) {
         copy = _copies.insert_or_assign(texture, Copy{allocate(*texture), texture->Size()}).first;
-        changed = texture->Pixels().Area();
     }
     glBindTexture(GL_TEXTURE_2D, copy->second.Picture.Name());
+    if (isNew && isClearBeyondChanges && !texture->Options().Mipmaps) {
+        clear(texture->Size());
+    } else if (isNew) {
+        changed = texture->Pixels().Area();
+    }
     if (!changed.IsEmpty()) {
         upload(*texture, changed);
     }
