@@ -56,6 +56,14 @@ protected:
 
     Color SeenAt(Vec3 point) { return SeenOnScreen(Eye->WorldToScreen(point)); }
 
+    /// The camera ten metres above the middle of a ground `size` metres wide, looking down; returns the sun, which
+    /// shines from 45 degrees up.
+    Builder LookDownOnSunlitGround(float size) const {
+        Builder(Eye->Object()).At({0, 10, 0}).Turned({90, 0, 0});
+        Root.Child("Ground").Turned({90, 0, 0}).Scaled(size).Shows(Card).CastsNoShadow();
+        return Root.Child("Sun").With<DirectionalLight>({._elevation = 45});
+    }
+
     Color SeenOnScreen(Vec2 point) {
         const Bitmap window = Display.Screenshot();
         const Vec2i pixel = Screen::ToWindow(point);
@@ -131,9 +139,7 @@ TEST_F(RendererTest, DrawsThousandsOfMeshesInOneCallAndSkipsThoseOutOfView) {
 }
 
 TEST_F(RendererTest, ShadowsFollowTheirCastersAndTheSunAndCostNothingAtRest) {
-    Builder(Eye->Object()).At({0, 10, 0}).Turned({90, 0, 0});
-    Root.Child("Ground").Turned({90, 0, 0}).Scaled(30).Shows(Card).CastsNoShadow();
-    const Builder sun = Root.Child("Sun").With<DirectionalLight>({._elevation = 45});
+    const Builder sun = LookDownOnSunlitGround(30);
     const MeshPtr block = meshOf(Box({1, 0.1f, 1}));
     const Builder mover = Root.Child("Mover").At({-1, 2, -1}).Shows(block);
     Root.Child("Neighbour").At({-0.3f, 2, -1}).Shows(block);
@@ -156,10 +162,8 @@ TEST_F(RendererTest, ShadowsFollowTheirCastersAndTheSunAndCostNothingAtRest) {
 }
 
 TEST_F(RendererTest, ShadowsOutOfViewAreMendedOnlyOnceTheyComeIntoView) {
+    LookDownOnSunlitGround(40);
     const Builder eye(Eye->Object());
-    eye.At({0, 10, 0}).Turned({90, 0, 0});
-    Root.Child("Ground").Turned({90, 0, 0}).Scaled(40).Shows(Card).CastsNoShadow();
-    Root.Child("Sun").With<DirectionalLight>({._elevation = 45});
     const Builder mover = Root.Child("Mover").At({-1.5f, 2, -1}).Shows(meshOf(Box({1, 0.1f, 1})));
     const float lit = SeenAt({1.5f, 0, 3}).r;
     const auto isShaded = [&](float x, float z) { return SeenAt({x, 0, z}).r < lit - 0.1f; };
@@ -176,9 +180,7 @@ TEST_F(RendererTest, ShadowsOutOfViewAreMendedOnlyOnceTheyComeIntoView) {
 }
 
 TEST_F(RendererTest, MovingShadowsAreDrawnOverAKeptMapOfTheStillOnesAndLeaveItAsDrawingAllWould) {
-    Builder(Eye->Object()).At({0, 10, 0}).Turned({90, 0, 0});
-    Root.Child("Ground").Turned({90, 0, 0}).Scaled(30).Shows(Card).CastsNoShadow();
-    const Builder sun = Root.Child("Sun").With<DirectionalLight>({._elevation = 45});
+    const Builder sun = LookDownOnSunlitGround(30);
     const MeshPtr block = meshOf(Box({1, 0.1f, 1}));
     const Builder mover = Root.Child("Mover").At({-1, 2, -1}).Shows(block);
     Root.Child("Neighbour").At({-0.3f, 2, -1}).Shows(block);
