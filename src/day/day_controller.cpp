@@ -13,6 +13,7 @@
 #include "day/screens/ui_vip_customer.h"
 #include "day/upgrade/ui_upgrade.h"
 #include "day/visitor/visitor_game_controller.h"
+#include "day/visitor/visitor_readying.h"
 #include "engine/render/camera.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -204,6 +205,8 @@ void DayController::updateHome() {
 }
 
 void DayController::enterDayFlow() {
+    // The visitors have come by now: what they show holds their models.
+    _readiedVisitors = {};
     _dayFlow.emplace(_dayData, _dayCustomize, _dayTransition, _homeController);
     // The subscriptions belong to the flow, and so end with the day.
     const Ref<Owner> flow = &*_dayFlow;
@@ -246,6 +249,7 @@ Task<> DayController::enterDayCompleted() {
     AnalyticsManager::Instance().LogDayComplete(completedDay);
     PlayerData::Data().CurrentDay = nextDay;
     PlayerData::Data().SaveOrPlayOn();
+    _readiedVisitors = ReadiedModels(Visitor::VisitorModelsOf(*getDayData(nextDay)), Lifetime());
 
     co_await (_dayCustomize->IsResultSkipped() ? showReviewIfDue(completedDay) : showResult(completedDay));
     if (RemoteConfigManager::LoadRemoteData().Roadmap > 0) {

@@ -3,6 +3,7 @@
 #include "core/level/game_data.h"
 #include "day/day_flow.h"
 #include "day/earning_system.h"
+#include "engine/tasks/ready_ahead.h"
 
 namespace Pellbrook {
 class UIUpgrade;
@@ -82,6 +83,8 @@ private:
     std::shared_ptr<DayCustomize> _dayCustomize;
     std::optional<GameData> _gameData;
     EarningSystem _earningSystem;
+    /// The next day's visitors, modelled while the day's end shows, and held until the next day's levels begin.
+    ReadiedModels _readiedVisitors;
 };
 
 } // namespace Pellbrook::Day

@@ -56,6 +56,7 @@ Task<> DayFlow::enterStart() {
 }
 
 void DayFlow::enterLevel() {
+    readyNextLevel();
     OnLevelStart.Emit(_level);
     if (_levelController->IsProceedLevelInternallyRequested()) {
         _levelController->OnCompleteProceedLevelInternally();
@@ -111,6 +112,16 @@ Task<> DayFlow::enterLevelTransition() {
                                          _transitionInfo.Duration, _transitionInfo.IsTransitWithAds, _dayCustomize);
     previous->GetRootGameObject()->Destroy();
     _stateMachine.ChangeState(State::Level);
+}
+
+/// The next level would model its cars and customers in its first frame; a worker models them while this one plays.
+/// The level that begins now drops what was readied for it, as it shows its own.
+void DayFlow::readyNextLevel() {
+    const std::size_t next = _levelIndex + 1;
+    if (next < _dayData->DayLevels.size() && next != _readiedIndex) {
+        _readiedIndex = next;
+        _readiedNextLevel = ReadiedModels({_dayData->DayLevels[next].LevelData->LevelControllerPrefab}, Lifetime());
+    }
 }
 
 } // namespace Pellbrook::Day

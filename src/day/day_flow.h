@@ -3,6 +3,7 @@
 #include "core/level/day_data.h"
 #include "core/level/level_controller_base.h"
 #include "core/statemachine/simple_state_machine_async.h"
+#include "engine/tasks/ready_ahead.h"
 
 namespace Pellbrook::Day {
 
@@ -45,6 +46,7 @@ private:
     Task<> enterLevelCompleted();
     Task<> enterLevelFailed();
     Task<> enterLevelTransition();
+    void readyNextLevel();
 
     const DayLevelData& currentEntry() const { return _dayData->DayLevels.at(_levelIndex); }
 
@@ -56,6 +58,9 @@ private:
     Ref<LevelControllerBase> _homeController;
     Ref<DayTransition> _dayTransition;
     std::size_t _levelIndex = 0;
+    /// The models of the level after the one that plays, held from when it begins until the next begins.
+    ReadiedModels _readiedNextLevel;
+    std::size_t _readiedIndex = 0;
     int _level = 1;
     bool _isCompleted = false;
 };

@@ -8,10 +8,10 @@ namespace Pellbrook {
 class LevelCatalogue {
 public:
     /// Registers the template "Levels/" + `name`, whose root carries a `Controller`, and the record class that it
-    /// plays.
+    /// plays. `ready`, if given, models what the level shows, as the day readies a level while the one before plays.
     template <class Controller, class Data>
-    static void Add(const std::string& name, ObjectTemplate::Describe describe) {
-        RegisterTemplate("Levels/" + name, std::move(describe));
+    static void Add(const std::string& name, ObjectTemplate::Describe describe, ObjectTemplate::Ready ready = {}) {
+        RegisterTemplate("Levels/" + name, std::move(describe), std::move(ready));
         LevelCatalogue& catalogue = Service<LevelCatalogue>();
         catalogue._kinds[name] = {ReadableTypeName(typeid(Controller)), ReadableTypeName(typeid(Data))};
         catalogue._recordTypes[ReadableTypeName(typeid(Data))] = [] { return std::make_shared<Data>(); };

@@ -26,6 +26,16 @@ MeshCache& cache() {
     return meshes;
 }
 
+/// Where `MeshesAskedForBy` gathers, on its thread.
+thread_local std::vector<MeshPtr>* askedFor = nullptr;
+
+MeshPtr noted(MeshPtr mesh) {
+    if (askedFor) {
+        askedFor->push_back(mesh);
+    }
+    return mesh;
+}
+
 } // namespace
 
 MeshPtr CachedMesh(std::string_view key, const std::function<Mesh()>& build) {
@@ -35,7 +45,7 @@ MeshPtr CachedMesh(std::string_view key, const std::function<Mesh()>& build) {
         if (const auto found = meshes.Entries.find(key); found != meshes.Entries.end()) {
             if (MeshPtr mesh = found->second.Shared.lock()) {
                 found->second.Kept = mesh;
-                return mesh;
+                return noted(std::move(mesh));
             }
         }
     }
@@ -48,7 +58,23 @@ MeshPtr CachedMesh(std::string_view key, const std::function<Mesh()>& build) {
         mesh = std::move(first);
     }
     entry = {mesh, mesh};
-    return mesh;
+    return noted(std::move(mesh));
+}
+
+std::vector<MeshPtr> MeshesAskedForBy(const std::function<void()>& work) {
+    std::vector<MeshPtr> meshes;
+    std::vector<MeshPtr>* const outer = std::exchange(askedFor, &meshes);
+    try {
+        work();
+    } catch (...) {
+        askedFor = outer;
+        throw;
+    }
+    askedFor = outer;
+    if (outer) {
+        outer->insert(outer->end(), meshes.begin(), meshes.end());
+    }
+    return meshes;
 }
 
 void ReleaseUnusedMeshes() {

@@ -19,6 +19,10 @@ MeshPtr CachedMesh(std::string_view key, const std::function<Mesh()>& build);
 /// kept. Far versions of the meshes that are gone go too.
 void ReleaseUnusedMeshes();
 
+/// Runs `work`, and gives every mesh that it asked the cache for on its thread: held, they outlive
+/// `ReleaseUnusedMeshes`, as models readied ahead of the scene that shows them must.
+std::vector<MeshPtr> MeshesAskedForBy(const std::function<void()>& work);
+
 /// The keys of the meshes in the cache, in order: what a step left built.
 std::vector<std::string> CachedMeshKeys();
 

@@ -19,9 +19,20 @@ ObjectRef ObjectTemplate::Instantiate(ObjectRef parent) const {
     return root;
 }
 
-void RegisterTemplate(const std::string& key, ObjectTemplate::Describe describe) {
-    const ObjectTemplate recipe(key.substr(key.rfind('/') + 1), std::move(describe));
+void ObjectTemplate::ReadyInstances() const {
+    if (_ready) {
+        _ready();
+    }
+}
+
+void RegisterTemplate(const std::string& key, ObjectTemplate::Describe describe, ObjectTemplate::Ready ready) {
+    const ObjectTemplate recipe(key.substr(key.rfind('/') + 1), std::move(describe), std::move(ready));
     Assets::Register<ObjectTemplate>(key, [recipe] { return std::make_shared<const ObjectTemplate>(recipe); });
+}
+
+ObjectTemplate FindTemplate(const std::string& key) {
+    const AssetHandle<ObjectTemplate> recipe = Assets::Load<ObjectTemplate>(key);
+    return recipe ? *recipe : ObjectTemplate();
 }
 
 ObjectRef Instantiate(const std::string& key, ObjectRef parent) {

@@ -2,9 +2,12 @@
 
 #include "content/models/vehicles/car.h"
 #include "core/actors/car_skin_root.h"
+#include "engine/mesh/mesh_cache.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "support/engine_test.h"
+
+#include <thread>
 
 namespace Pellbrook::Content::Vehicles {
 namespace {
@@ -68,6 +71,28 @@ TEST_F(VehiclesTest, DistantCarsStayCheap) {
         if (!IsMotorcycleSkin(id)) {
             EXPECT_LT(DistantCarMesh(LookOf(id))->TriangleCount(), 4000U) << EnumName(id);
         }
+    }
+}
+
+// A visitor's vehicle is readied on a worker thread before it arrives, and a level may make way for the next
+// meanwhile: building it then must model nothing more, or the arrival's frame models it after all.
+TEST_F(VehiclesTest, AReadiedVehicleOutlivesAReleaseAndIsBuiltWithoutModellingAnything) {
+    RegisterVehicles();
+    for (const CarSkinId id : everyVehicle()) {
+        SCOPED_TRACE(EnumName(id));
+        const std::string key(EnumName(id));
+        RunFrames(1);
+        ReleaseUnusedMeshes();
+        const ObjectTemplate recipe = FindTemplate(key);
+        std::vector<MeshPtr> held;
+        std::thread([&] { held = MeshesAskedForBy([&] { recipe.ReadyInstances(); }); }).join();
+        ReleaseUnusedMeshes();
+        const std::vector<std::string> readied = CachedMeshKeys();
+        EXPECT_FALSE(readied.empty());
+
+        const ObjectRef vehicle = Instantiate(key);
+        EXPECT_EQ(CachedMeshKeys(), readied);
+        vehicle->Destroy();
     }
 }
 

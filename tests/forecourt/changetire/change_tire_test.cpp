@@ -2,6 +2,7 @@
 #include "content/levels/changetire/tyre_owner.h"
 #include "engine/animation/clip_player.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/mesh/mesh_cache.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -16,6 +17,8 @@
 #include "forecourt/changetire/tool.h"
 #include "forecourt/changetire/tutorial_3d_drag.h"
 #include "support/game_test.h"
+
+#include <thread>
 
 namespace Pellbrook::Playtest {
 namespace {
@@ -93,6 +96,28 @@ TEST_F(ChangeTireTest, TheCarOfTheRecordStandsAloneWithBothWheelsAtItsSize) {
     }
     for (const ObjectRef& tire : car->GetTires()) {
         EXPECT_FLOAT_EQ(tire->LocalScale().x, 0.85f);
+    }
+}
+
+// The day readies the level on a worker while the level before plays. Whatever its first frame still models must be
+// small, such as the jacks and the nuts: the five close-up cars and their owners took most of a stalled frame.
+TEST_F(ChangeTireTest, AReadiedLevelLeavesOnlySmallMeshesForItsFirstFrame) {
+    constexpr int SmallMesh = 2000;
+    StartWith("ChangeTireTaxi");
+    const ObjectTemplate level = FindTemplate("Levels/ChangeTire");
+    // The station stays, as in play.
+    Level->Object()->Destroy();
+    Game->Step();
+    ReleaseUnusedMeshes();
+    std::thread([&] { level.ReadyInstances(); }).join();
+    const std::vector<std::string> readied = CachedMeshKeys();
+
+    StartWith("ChangeTireTaxi");
+    EXPECT_GT(readied.size(), 20U);
+    for (const std::string& key : CachedMeshKeys()) {
+        if (!std::ranges::binary_search(readied, key)) {
+            EXPECT_LT(CachedMesh(key, [] { return Mesh(); })->TriangleCount(), SmallMesh) << key;
+        }
     }
 }
 

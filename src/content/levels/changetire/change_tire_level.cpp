@@ -82,6 +82,9 @@ constexpr std::array CarModels{CarSkinId::MediumRed, CarSkinId::MuscleBlue, CarS
 constexpr std::array CarOwners{CustomerSkinId::Female10, CustomerSkinId::Male07, CustomerSkinId::Male12,
                                CustomerSkinId::Female04, CustomerSkinId::Male02};
 
+/// Each car stands on the jack with its front left wheel off, which the level turns itself.
+const Vehicles::CarOptions OnTheJack{.MissingWheel = 0, .RollingWheels = false};
+
 /// Both wheels are alloys, at the size of the largest model's; `WheelScale` brings them down for the others.
 CarLook wheelLook() {
     return Vehicles::LookOf(CarSkinId::SedanOrange);
@@ -232,7 +235,7 @@ Cars addCars(Builder level) {
         const Builder group = cars.Child(EnumName(id));
         const Builder car = group.Child("Body");
         const CarLook look = Vehicles::LookOf(id);
-        Vehicles::BuildCar(car, look, {.MissingWheel = 0, .RollingWheels = false});
+        Vehicles::BuildCar(car, look, OnTheJack);
         placeOnJack(car, look.Recipe());
         addJack(group, car, look.Recipe());
         built.Owners.push_back(addOwner(group, look.Recipe(), CarOwners[kind]));
@@ -241,6 +244,14 @@ Cars addCars(Builder level) {
     const MeshPtr tyres = CachedMesh("ChangeTire/Tyres", [] { return Props::TyreStack(3).Build(); });
     level.Child("Spares").At(CarPlace.ToWorld({2.6f, 0, 1.6f})).Shows(tyres);
     return built;
+}
+
+/// Models what `addCars` shows but the jacks and the spares, which are small: most of what the level models.
+void readyCars() {
+    for (std::size_t kind = 0; kind < CarModels.size(); ++kind) {
+        Vehicles::ReadyCar(Vehicles::LookOf(CarModels[kind]), OnTheJack);
+        People::ReadyPerson(People::Cast::Customer(CarOwners[kind]));
+    }
 }
 
 ChangeTireCam::Fields addCameras(Builder level) {
@@ -371,10 +382,10 @@ void describe(Builder level, TakeOff takeOff) {
 } // namespace
 
 void AddChangeTireLevels() {
-    LevelCatalogue::Add<ChangeTireGameController, ChangeTireData>("ChangeTire",
-                                                                  [](Builder root) { describe(root, TakeOff::Nuts); });
-    LevelCatalogue::Add<ChangeTireGameController, ChangeTireData>("ChangeTireSlide",
-                                                                  [](Builder root) { describe(root, TakeOff::Slide); });
+    LevelCatalogue::Add<ChangeTireGameController, ChangeTireData>(
+        "ChangeTire", [](Builder root) { describe(root, TakeOff::Nuts); }, readyCars);
+    LevelCatalogue::Add<ChangeTireGameController, ChangeTireData>(
+        "ChangeTireSlide", [](Builder root) { describe(root, TakeOff::Slide); }, readyCars);
     const auto customerOf = [](const LevelDataBase& record) {
         const auto kind = static_cast<std::size_t>(static_cast<const ChangeTireData&>(record).Kind());
         return Day::DayCustomer{.Car = CarModels.at(kind), .Customer = CarOwners.at(kind)};

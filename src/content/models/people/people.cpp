@@ -150,10 +150,13 @@ void AddFootShadow(Builder root) {
 
 void RegisterCustomerSkins() {
     for (const CustomerSkinId id : EnumValues<CustomerSkinId>()) {
-        RegisterTemplate("CustomerSkins/" + EnumName(id), [id](Builder root) {
-            AddPerson(root, Cast::Customer(id));
-            root.Add<CustomerSkinRoot>();
-        });
+        RegisterTemplate(
+            "CustomerSkins/" + EnumName(id),
+            [id](Builder root) {
+                AddPerson(root, Cast::Customer(id));
+                root.Add<CustomerSkinRoot>();
+            },
+            [id] { ReadyPerson(Cast::Customer(id)); });
     }
 }
 

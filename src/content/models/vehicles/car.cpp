@@ -82,18 +82,24 @@ MeshPtr glassMesh(const CarLook& look, const CarOptions& options) {
     return CachedMesh(key, [&] { return ClearWindows(look, options.Windshield, options.DriverWindowOpen).Build(); });
 }
 
-void addColliders(Builder root, CarBody body) {
+/// Its lower half, and its cabin.
+std::pair<MeshPtr, MeshPtr> colliderMeshes(CarBody body) {
     const CarRecipe& car = RecipeOf(body);
-    const MeshPtr lower = CachedMesh(fmt::format("Car/BodyCollider/{}", EnumName(body)), [&] {
+    MeshPtr lower = CachedMesh(fmt::format("Car/BodyCollider/{}", EnumName(body)), [&] {
         Model model;
         model.Add(HalfBody(car, true)).MirroredX();
         return model.Build(ColliderDetail);
     });
-    const MeshPtr upper = CachedMesh(fmt::format("Car/CabinCollider/{}", EnumName(body)), [&] {
+    MeshPtr upper = CachedMesh(fmt::format("Car/CabinCollider/{}", EnumName(body)), [&] {
         Model model = CabinShell({.Body = body});
         model.Add(OpaqueWindows(car));
         return model.Build(ColliderDetail);
     });
+    return {std::move(lower), std::move(upper)};
+}
+
+void addColliders(Builder root, CarBody body) {
+    const auto [lower, upper] = colliderMeshes(body);
     root.Child("BodyCollider").Add<MeshCollider>({._mesh = lower});
     root.Child("CabinCollider").Add<MeshCollider>({._mesh = upper});
     if (body == CarBody::Ambulance) {
@@ -157,6 +163,21 @@ MeshPtr DistantCarMesh(const CarLook& look) {
         }
         return model.Build(DistantDetail);
     });
+}
+
+void ReadyCar(const CarLook& look, const CarOptions& options) {
+    const CarRecipe& car = look.Recipe();
+    FarVersionOf(CarBodyMesh(look, options), FarPart.Detail);
+    glassMesh(look, options);
+    for (int index = 0; index < CarWheelCount; ++index) {
+        if (index != options.MissingWheel) {
+            FarVersionOf(CarWheelMesh(look, glm::sign(car.WheelCenter(index).x)), FarPart.Detail);
+        }
+    }
+    ContactShadowMesh({car.Width, car.Length});
+    if (options.Colliders) {
+        colliderMeshes(look.Body);
+    }
 }
 
 CarObjects BuildCar(Builder root, const CarLook& look, const CarOptions& options) {

@@ -31,6 +31,9 @@ struct CarObjects {
 /// Describes a close-up car on `root`, with its `CarSkinRoot`.
 CarObjects BuildCar(Builder root, const CarLook& look, const CarOptions& options = {});
 
+/// Models what `BuildCar` shows, far versions included. It touches no scene, and may run on a worker thread.
+void ReadyCar(const CarLook& look, const CarOptions& options = {});
+
 /// All that is opaque but the wheels.
 MeshPtr CarBodyMesh(const CarLook& look, const CarOptions& options = {});
 

@@ -71,6 +71,33 @@ MeshPtr partMesh(MotorcycleKind kind, std::string_view part, Describe describe, 
     return CachedMesh(fmt::format("Motorcycle/{}/{}", EnumName(kind), part), [&] { return describe().Build(detail); });
 }
 
+float lengthOf(const MotorcycleRecipe& bike) {
+    return bike.FrontAxle - bike.RearAxle + 2 * bike.WheelRadius;
+}
+
+/// What a close-up motorcycle shows, modelled once for showing and for readying.
+struct MotorcycleMeshes {
+    MeshPtr Frame;
+    MeshPtr Wheel;
+    MeshPtr Shadow;
+    MeshPtr TankCollider;
+};
+
+MotorcycleMeshes motorcycleMeshes(MotorcycleKind kind) {
+    const MotorcycleRecipe& bike = RecipeOf(kind);
+    const auto tank = [&] {
+        Model model;
+        model.Add(MotorcycleTank(bike)).At(bike.Tank);
+        return model;
+    };
+    return {
+        .Frame = partMesh(kind, "Frame", [&] { return MotorcycleFrame(kind); }),
+        .Wheel = partMesh(kind, "Wheel", [&] { return wheelOf(bike); }),
+        .Shadow = ContactShadowMesh({0.55f, lengthOf(bike) - 0.2f}),
+        .TankCollider = partMesh(kind, "TankCollider", tank, 0.6f),
+    };
+}
+
 } // namespace
 
 const MotorcycleRecipe& RecipeOf(MotorcycleKind kind) {
@@ -80,26 +107,24 @@ const MotorcycleRecipe& RecipeOf(MotorcycleKind kind) {
 void BuildMotorcycle(Builder root, MotorcycleKind kind) {
     constexpr float MessageAboveSeat = 1.5f;
     const MotorcycleRecipe& bike = RecipeOf(kind);
-    root.Child("Body").Shows(partMesh(kind, "Frame", [&] { return MotorcycleFrame(kind); })).ShowsFar(FarPart);
+    const MotorcycleMeshes meshes = motorcycleMeshes(kind);
+    root.Child("Body").Shows(meshes.Frame).ShowsFar(FarPart);
     for (const float axle : {bike.FrontAxle, bike.RearAxle}) {
-        const Builder wheel = root.Child("Wheel")
-                                  .At(bike.Hub(axle))
-                                  .Shows(partMesh(kind, "Wheel", [&] { return wheelOf(bike); }))
-                                  .ShowsFar(FarPart);
+        const Builder wheel = root.Child("Wheel").At(bike.Hub(axle)).Shows(meshes.Wheel).ShowsFar(FarPart);
         wheel.Add<TireAutoRotatorForMotorcycle>({._tire = wheel, ._radius = bike.WheelRadius});
     }
-    const float length = bike.FrontAxle - bike.RearAxle + 2 * bike.WheelRadius;
-    AddContactShadow(root, {0.55f, length - 0.2f});
-
-    const auto tank = [&] {
-        Model model;
-        model.Add(MotorcycleTank(bike)).At(bike.Tank);
-        return model;
-    };
-    root.Child("TankCollider").Add<MeshCollider>({._mesh = partMesh(kind, "TankCollider", tank, 0.6f)});
+    root.Child("ContactShadow").Shows(meshes.Shadow, Materials::ContactShadow());
+    root.Child("TankCollider").Add<MeshCollider>({._mesh = meshes.TankCollider});
     root.Child("BodyCollider")
-        .Add<BoxCollider>({._center = {0, 0.4f, (bike.FrontAxle + bike.RearAxle) / 2}, ._size = {0.5f, 0.7f, length}});
+        .Add<BoxCollider>(
+            {._center = {0, 0.4f, (bike.FrontAxle + bike.RearAxle) / 2}, ._size = {0.5f, 0.7f, lengthOf(bike)}});
     AddSkinRoot(root, bike.Filler(), bike.Seat, bike.Seat + Axis::Up * MessageAboveSeat);
+}
+
+void ReadyMotorcycle(MotorcycleKind kind) {
+    const MotorcycleMeshes meshes = motorcycleMeshes(kind);
+    FarVersionOf(meshes.Frame, FarPart.Detail);
+    FarVersionOf(meshes.Wheel, FarPart.Detail);
 }
 
 MeshPtr DistantMotorcycleMesh(MotorcycleKind kind) {

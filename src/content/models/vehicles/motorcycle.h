@@ -33,6 +33,9 @@ const MotorcycleRecipe& RecipeOf(MotorcycleKind kind);
 /// Describes a close-up motorcycle on `root`, with its `CarSkinRoot`.
 void BuildMotorcycle(Builder root, MotorcycleKind kind);
 
+/// Models what `BuildMotorcycle` shows, far versions included. It touches no scene, and may run on a worker thread.
+void ReadyMotorcycle(MotorcycleKind kind);
+
 /// The whole machine in one coarse mesh, without a rider.
 MeshPtr DistantMotorcycleMesh(MotorcycleKind kind);
 

@@ -15,13 +15,16 @@ VehicleMarks AddSkinRoot(Builder root, Vec3 filler, Vec3 seat, Vec3 message) {
     return marks;
 }
 
-void AddContactShadow(Builder root, Vec2 footprint) {
-    const MeshPtr patch = CachedMesh(fmt::format("Vehicle/Shadow/{}x{}", footprint.x, footprint.y), [&] {
+MeshPtr ContactShadowMesh(Vec2 footprint) {
+    return CachedMesh(fmt::format("Vehicle/Shadow/{}x{}", footprint.x, footprint.y), [&] {
         Model model;
         model.Add(ContactDecal(footprint - 0.3f, 0.5f)).At({0, 0.015f, 0}).Painted(Palette::Shadow.WithAlpha(0.5f));
         return model.Build();
     });
-    root.Child("ContactShadow").Shows(patch, Materials::ContactShadow());
+}
+
+void AddContactShadow(Builder root, Vec2 footprint) {
+    root.Child("ContactShadow").Shows(ContactShadowMesh(footprint), Materials::ContactShadow());
 }
 
 } // namespace Pellbrook::Content::Vehicles

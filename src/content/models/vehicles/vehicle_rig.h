@@ -17,7 +17,8 @@ struct VehicleMarks {
 /// Adds the `CarSkinRoot` with its three points.
 VehicleMarks AddSkinRoot(Builder root, Vec3 filler, Vec3 seat, Vec3 message);
 
-/// Adds the dark patch under a vehicle of that width and length.
+/// The dark patch under a vehicle of that width and length.
+MeshPtr ContactShadowMesh(Vec2 footprint);
 void AddContactShadow(Builder root, Vec2 footprint);
 
 } // namespace Pellbrook::Content::Vehicles

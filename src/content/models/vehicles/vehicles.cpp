@@ -23,7 +23,8 @@ MeshPtr distantMeshOf(CarSkinId id) {
 void RegisterVehicles() {
     for (const CarSkinId id : EnumValues<CarSkinId>()) {
         if (id != CarSkinId::None) {
-            RegisterTemplate(std::string(EnumName(id)), [id](Builder root) { BuildVehicle(root, id); });
+            RegisterTemplate(
+                std::string(EnumName(id)), [id](Builder root) { BuildVehicle(root, id); }, [id] { ReadyVehicle(id); });
         }
     }
 }
@@ -33,6 +34,14 @@ void BuildVehicle(Builder root, CarSkinId id) {
         BuildMotorcycle(root, kindOf(id));
     } else {
         BuildCar(root, LookOf(id));
+    }
+}
+
+void ReadyVehicle(CarSkinId id) {
+    if (IsMotorcycleSkin(id)) {
+        ReadyMotorcycle(kindOf(id));
+    } else {
+        ReadyCar(LookOf(id));
     }
 }
 
