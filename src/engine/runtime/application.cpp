@@ -1,6 +1,7 @@
 #include "engine/runtime/application.h"
 
 #include "engine/base/error.h"
+#include "engine/base/heap.h"
 #include "engine/base/log.h"
 #include "engine/runtime/frame.h"
 #include "engine/scene/scene.h"
@@ -17,6 +18,7 @@ Application::Application(Host& host, ApplicationSettings settings) : _host(host)
         Raise("Only one application can run at a time");
     }
     running = this;
+    ShareOneHeap();
     Service<Frame>();
     Service<Scene>();
 }
