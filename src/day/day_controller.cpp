@@ -249,7 +249,7 @@ Task<> DayController::enterDayCompleted() {
     AnalyticsManager::Instance().LogDayComplete(completedDay);
     PlayerData::Data().CurrentDay = nextDay;
     PlayerData::Data().SaveOrPlayOn();
-    _readiedVisitors = ReadiedModels(Visitor::VisitorModelsOf(*getDayData(nextDay)), Lifetime());
+    _readiedVisitors = ReadiedModels(Visitor::VisitorModelsOf(*getDayData(nextDay)));
 
     co_await (_dayCustomize->IsResultSkipped() ? showReviewIfDue(completedDay) : showResult(completedDay));
     if (RemoteConfigManager::LoadRemoteData().Roadmap > 0) {

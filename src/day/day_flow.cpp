@@ -120,7 +120,7 @@ void DayFlow::readyNextLevel() {
     const std::size_t next = _levelIndex + 1;
     if (next < _dayData->DayLevels.size() && next != _readiedIndex) {
         _readiedIndex = next;
-        _readiedNextLevel = ReadiedModels({_dayData->DayLevels[next].LevelData->LevelControllerPrefab}, Lifetime());
+        _readiedNextLevel = ReadiedModels({_dayData->DayLevels[next].LevelData->LevelControllerPrefab});
     }
 }
 

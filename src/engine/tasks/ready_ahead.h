@@ -3,13 +3,31 @@
 #include "engine/mesh/mesh.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_template.h"
-#include "engine/tasks/task.h"
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
 namespace Engine {
+
+/// Work on a worker thread, which whoever holds it waits for when letting it go. So the work may touch what outlives
+/// its holder but not the run, such as the application's services, which end after the scene. A failure is logged then.
+class WorkerJob {
+public:
+    WorkerJob() = default;
+    explicit WorkerJob(std::function<void()> work);
+    WorkerJob(WorkerJob&& other) noexcept = default;
+    WorkerJob& operator=(WorkerJob&& other) noexcept;
+    WorkerJob(const WorkerJob&) = delete;
+    WorkerJob& operator=(const WorkerJob&) = delete;
+    ~WorkerJob();
+
+private:
+    void finish() noexcept;
+
+    std::future<void> _done;
+};
 
 struct ReadyAheadFields {
     /// Must own what it touches, and touch no handle: it runs on another thread.
@@ -23,8 +41,7 @@ class ReadyAhead : public Authored<ReadyAheadFields> {
 private:
     void OnFirstFrame() override;
 
-    /// Held, since a wait that nobody holds is dropped, and dropping this one would wait for the work there and then.
-    Task<> _running;
+    WorkerJob _running;
 };
 
 /// Readies the instances of some templates on a worker thread, keeping to that thread, for a level that is built
@@ -34,12 +51,12 @@ private:
 class ReadiedModels {
 public:
     ReadiedModels() = default;
-    ReadiedModels(std::vector<ObjectTemplate> templates, CancellationToken ct);
+    explicit ReadiedModels(std::vector<ObjectTemplate> templates);
 
 private:
     /// Filled on the worker, and read by nobody: it only holds.
     std::shared_ptr<std::vector<MeshPtr>> _held;
-    Task<> _running;
+    WorkerJob _running;
 };
 
 } // namespace Engine
