@@ -34,6 +34,7 @@ nlohmann::ordered_json Bench(GameRun& run, int frames, Hands hands) {
     std::vector<double> logic;
     std::vector<double> render;
     nlohmann::ordered_json frameTimes = nlohmann::ordered_json::array();
+    nlohmann::ordered_json logicTimes = nlohmann::ordered_json::array();
     RenderStats most;
     for (int frame = 0; frame < frames; ++frame) {
         if (hands == Hands::Playing) {
@@ -45,13 +46,11 @@ nlohmann::ordered_json Bench(GameRun& run, int frames, Hands hands) {
         RenderStats drawn;
         render.push_back(millisecondsOf([&] { drawn = run.Machine().Draw(); }));
         frameTimes.push_back(rounded(logic.back() + render.back()));
+        logicTimes.push_back(rounded(logic.back()));
         most = {std::max(most.DrawCalls, drawn.DrawCalls), std::max(most.Triangles, drawn.Triangles)};
     }
-    return {{"logicMs", summarise(logic)},
-            {"renderMs", summarise(render)},
-            {"drawCalls", most.DrawCalls},
-            {"triangles", most.Triangles},
-            {"frameMs", std::move(frameTimes)}};
+    return {{"logicMs", summarise(logic)}, {"renderMs", summarise(render)},    {"drawCalls", most.DrawCalls},
+            {"triangles", most.Triangles}, {"frameMs", std::move(frameTimes)}, {"frameLogicMs", std::move(logicTimes)}};
 }
 
 } // namespace Pellbrook::Playtest
