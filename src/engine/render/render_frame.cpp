@@ -36,7 +36,8 @@ RenderFrame RenderFrame::Capture(Vec2i size, Vec2 screenSize) {
                       .TowardsSun = DirectionalLight::TowardsSun(shot.View.Rotation),
                       .Light = atmosphere.Light,
                       .Haze = shot.Haze,
-                      .KeepsLastPicture = Scene::HasJustLoaded()};
+                      .KeepsLastPicture = Scene::HasJustLoaded() || Scene::HasJustBeenSetUp(),
+                      .ReadiesNext = Scene::HasJustBeenSetUp()};
     frame.View.Aspect = screenSize.x / screenSize.y;
     if (const Ref<Sky> sky = EnabledLast<Sky>()) {
         frame.Zenith = sky->Zenith();

@@ -39,6 +39,9 @@ struct RenderFrame {
     /// The scene has just been loaded and is not set up yet: the picture before stays on the screen for this frame,
     /// so that nobody sees the scene as authored for a frame (say, an empty lot before the station is furnished).
     bool KeepsLastPicture = false;
+    /// With the picture before kept, what the next frame draws is readied: every vertex uploaded and the shadow map
+    /// drawn. A newly set-up scene's first picture would otherwise do all of that, and draw the frame, in one frame.
+    bool ReadiesNext = false;
 
     /// What the current camera sees of the running scene, under an overlay `screenSize` screen pixels large.
     static RenderFrame Capture(Vec2i size, Vec2 screenSize);

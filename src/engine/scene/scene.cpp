@@ -40,6 +40,10 @@ bool Scene::HasJustLoaded() {
     return Service<Scene>()._hasJustLoaded;
 }
 
+bool Scene::HasJustBeenSetUp() {
+    return Service<Scene>()._hasJustBeenSetUp;
+}
+
 std::vector<ObjectRef> Scene::Roots() {
     std::vector<ObjectRef> roots;
     for (const auto& root : Service<Scene>()._roots) {
@@ -79,7 +83,7 @@ void Scene::schedule(Component& component) {
 }
 
 void Scene::runFirstFrames() {
-    _hasJustLoaded = false;
+    _hasJustBeenSetUp = std::exchange(_hasJustLoaded, false);
     while (!_awaitingFirstFrame.empty()) {
         for (const Ref<Component>& component : std::exchange(_awaitingFirstFrame, {})) {
             if (component && component->_isLive && !std::exchange(component->_hadFirstFrame, true)) {

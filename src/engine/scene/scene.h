@@ -20,6 +20,8 @@ public:
     /// A scene loaded at the end of the frame has not had its first-frame callbacks yet, which set it up: until they
     /// have run, it shows as authored, not as it will look.
     static bool HasJustLoaded();
+    /// In the frame after that, whose first-frame callbacks have set the loaded scene up: it is shown from the next.
+    static bool HasJustBeenSetUp();
 
     static std::vector<ObjectRef> Roots();
     static int ObjectCount();
@@ -73,6 +75,7 @@ private:
     std::optional<std::string> _requestedName;
     std::string _loadedName;
     bool _hasJustLoaded = false;
+    bool _hasJustBeenSetUp = false;
 };
 
 } // namespace Engine

@@ -260,7 +260,28 @@ TEST_F(RendererTest, AJustLoadedSceneFirstShowsOnceItsFirstFrameHasSetItUp) {
     RunFrames();
     EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue)) << "the picture before stays, not the scene as authored";
     RunFrames();
+    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue)) << "and while the scene as set up is readied";
+    RunFrames();
     EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Green));
+}
+
+TEST_F(RendererTest, AJustSetUpSceneIsReadiedForDrawingBeforeItsFirstPicture) {
+    Root->KeepAcrossScenes();
+    Builder(SceneObject::Create("Before")).Shows(Card, Materials::Unlit(Blue));
+    RegisterTemplate("Scenes/Sunlit", [this](Builder root) {
+        LookDownOnSunlitGround(8);
+        root.Child("Box").At({0, 0.5f, 0}).Shows(meshOf(Box({1, 1, 1})));
+    });
+    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue));
+    Scene::Load("Sunlit");
+    RunFrames(2);
+    EXPECT_GT(Display.Draw().Triangles, 0) << "the box drawn into the shadow map";
+    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue));
+
+    RunFrames();
+    const RenderStats first = Display.Draw();
+    EXPECT_EQ(first.Triangles, Display.Draw().Triangles) << "the first picture draws no more than the ones after";
+    EXPECT_THAT(SeenAt({0, 0, 0}), testing::Not(Looks(Blue)));
 }
 
 TEST_F(RendererTest, ReadiesItsShadersOverTheFirstFramesWithoutChangingAPixel) {

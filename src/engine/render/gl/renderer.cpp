@@ -29,6 +29,17 @@ struct Renderer::Passes {
         return Scene->Picture();
     }
 
+    /// Uploads what the frame draws and brings the shadow map up to date with it; gives the plan of the scene's passes.
+    ScenePlan Ready(const RenderFrame& frame, RenderStats& stats) {
+        Geometry.Update(frame.Items);
+        const ShadowPlan shadowPlan = Shadows.Plan(frame, Geometry);
+        ScenePlan scenePlan = ScenePlan::Make(Geometry, frame);
+        Pool.Store({shadowPlan.StillCasters, shadowPlan.Casters, scenePlan.Clusters});
+        Gl::SurfacePass::ResetState();
+        Shadows.Draw(shadowPlan, Pool, stats);
+        return scenePlan;
+    }
+
     void DrawStep(const ScenePlan& plan, const ScenePlan::Step& step, const RenderFrame& frame, RenderStats& stats) {
         if (const auto* surfaces = std::get_if<ScenePlan::SurfaceStep>(&step)) {
             Surfaces.Prepare(*surfaces, frame, Shadows.Region());
@@ -61,21 +72,19 @@ AntiAliasing Renderer::AntiAliasingMethod() const {
 
 RenderStats Renderer::Draw(const RenderFrame& frame) {
     Passes& passes = *_passes;
-    if (frame.KeepsLastPicture && passes.Scene && passes.Picture().Size == frame.Size) {
+    const bool keepsPicture = frame.KeepsLastPicture && passes.Scene && passes.Picture().Size == frame.Size;
+    if (keepsPicture && !frame.ReadiesNext) {
         return {};
     }
     if (!passes.Scene || passes.Picture().Size != frame.Size || passes.Scene->Method() != passes.Method) {
         passes.Scene.emplace(frame.Size, passes.Method);
     }
 
-    passes.Geometry.Update(frame.Items);
-    const ShadowPlan shadowPlan = passes.Shadows.Plan(frame, passes.Geometry);
-    const ScenePlan scenePlan = ScenePlan::Make(passes.Geometry, frame);
-    passes.Pool.Store({shadowPlan.StillCasters, shadowPlan.Casters, scenePlan.Clusters});
-
     RenderStats stats;
-    Gl::SurfacePass::ResetState();
-    passes.Shadows.Draw(shadowPlan, passes.Pool, stats);
+    const ScenePlan scenePlan = passes.Ready(frame, stats);
+    if (keepsPicture) {
+        return stats;
+    }
     passes.Scene->Begin(frame.Haze);
     if (!passes.IsWarm) {
         passes.IsWarm = !passes.Surfaces.WarmUp();
