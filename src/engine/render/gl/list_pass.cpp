@@ -1,5 +1,8 @@
 #include "engine/render/gl/list_pass.h"
 
+#include <array>
+#include <chrono>
+
 namespace Engine::Gl {
 namespace {
 
@@ -50,6 +53,25 @@ void main() {
 }
 )";
 
+constexpr std::chrono::milliseconds WarmUpTimePerFrame{6};
+
+/// Every style of an overlay's batches: plain, a picture with or without smaller levels, a distance field, each
+/// blended or added; and the backdrop. The driver makes machine code for each when it is first drawn with.
+std::vector<DrawStyle> overlayStyles() {
+    const TexturePtr picture = MakeTexture(Bitmap({1, 1}, Colors::Clear));
+    const TexturePtr levelled = MakeTexture(Bitmap({2, 2}, Colors::Clear), {.Mipmaps = true});
+    std::vector<DrawStyle> styles{{.Mode = DrawMode::Backdrop}};
+    for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive}) {
+        styles.push_back({.Blend = blend});
+        for (const TexturePtr& shown : {picture, levelled}) {
+            for (const DrawMode mode : {DrawMode::Picture, DrawMode::DistanceField}) {
+                styles.push_back({.Picture = shown, .Mode = mode, .Blend = blend});
+            }
+        }
+    }
+    return styles;
+}
+
 void setScissor(const std::optional<Rect>& scissor, float pixelScale) {
     Switch(GL_SCISSOR_TEST, scissor.has_value());
     if (scissor) {
@@ -63,7 +85,8 @@ void setScissor(const std::optional<Rect>& scissor, float pixelScale) {
 
 } // namespace
 
-ListPass::ListPass(TextureCache& textures) : _textures(textures), _programs(VertexShader, FragmentShader) {
+ListPass::ListPass(TextureCache& textures)
+    : _textures(textures), _programs(VertexShader, FragmentShader), _stylesToWarm(overlayStyles()) {
     glBindVertexArray(_layout.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
@@ -94,16 +117,37 @@ void ListPass::DrawOverlay(const DrawQueue& queue, const Target& target, RenderS
     }
 
     const Mat4 toClip = ComposeMatrix({-1, -1, 0}, {}, {2.0f / queue.View().ScreenSize, 0});
+    drawOverlay(_overlay, target, toClip, queue.View(), stats);
+    _overlay.Clear();
+}
+
+/// A triangle whose corners all fall on one point, for each style: the driver readies its program for the style's
+/// state, and no pixel changes.
+bool ListPass::WarmUp(const Target& target) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::array<DrawVertex, 3> point{};
+    const std::array<std::uint32_t, 3> corners{0, 1, 2};
+    RenderStats unseen;
+    while (!_stylesToWarm.empty() && std::chrono::steady_clock::now() - start < WarmUpTimePerFrame) {
+        DrawList list;
+        list.AddTriangles(_stylesToWarm.back(), point, corners);
+        drawOverlay(list, target, Mat4(1), DrawView{}, unseen);
+        _stylesToWarm.pop_back();
+    }
+    return !_stylesToWarm.empty();
+}
+
+void ListPass::drawOverlay(const DrawList& list, const Target& target, const Mat4& toClip, const DrawView& view,
+                           RenderStats& stats) {
     target.Bind();
-    upload(_overlay);
-    for (const DrawList::Batch& batch : _overlay.Batches()) {
+    upload(list);
+    for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.Style.Mode == DrawMode::Backdrop) {
             _blur.BindBlurred(target, stats);
         }
-        drawBatch(batch, toClip, queue.View(), stats);
+        drawBatch(batch, toClip, view, stats);
     }
     glDisable(GL_SCISSOR_TEST);
-    _overlay.Clear();
 }
 
 void ListPass::upload(const DrawList& list) {

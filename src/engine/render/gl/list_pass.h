@@ -16,7 +16,13 @@ public:
 
     void DrawOverlay(const DrawQueue& queue, const Target& target, RenderStats& stats);
 
+    /// Readies the driver for each style that an overlay is drawn in, a few a frame, and draws nothing. False once all
+    /// are ready.
+    bool WarmUp(const Target& target);
+
 private:
+    void drawOverlay(const DrawList& list, const Target& target, const Mat4& toClip, const DrawView& view,
+                     RenderStats& stats);
     void upload(const DrawList& list);
     void drawBatch(const DrawList::Batch& batch, const Mat4& toClip, const DrawView& view, RenderStats& stats);
 
@@ -27,6 +33,7 @@ private:
     Buffer _vertexBuffer;
     Buffer _indexBuffer;
     DrawList _overlay;
+    std::vector<DrawStyle> _stylesToWarm;
 };
 
 } // namespace Engine::Gl

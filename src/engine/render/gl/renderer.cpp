@@ -21,6 +21,7 @@ struct Renderer::Passes {
     Gl::ListPass Lists{Textures};
     std::optional<Gl::SceneTarget> Scene;
     bool IsWarm = false;
+    bool IsOverlayWarm = false;
 
     const Gl::Target& Picture() const {
         if (!Scene) {
@@ -86,6 +87,9 @@ RenderStats Renderer::Draw(const RenderFrame& frame) {
     Gl::SurfacePass::ResetState();
     passes.Scene->Resolve(stats);
     passes.Lists.DrawOverlay(frame.Lists, passes.Picture(), stats);
+    if (passes.IsWarm && !passes.IsOverlayWarm) {
+        passes.IsOverlayWarm = !passes.Lists.WarmUp(passes.Picture());
+    }
     passes.Textures.Sweep();
 
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
