@@ -269,6 +269,11 @@ TEST_F(RendererTest, ReadiesItsShadersOverTheFirstFramesWithoutChangingAPixel) {
     AddCard({-1, 0, 0}, 1, Materials::Make({.Picture = MakeTexture(Bitmap({4, 4}, Red)), .TwoSided = true}));
     AddCard({1, 0, 0}, 1, Materials::Transparent(Blue.WithAlpha(0.5f)));
     Root.Child("Awning").At({0, 1, -1}).Shows(meshOf(Box({2, 0.1f, 1})));
+    Root.Add<Overlay>()->Paint = [picture = MakeTexture(Bitmap({4, 4}, Green))](DrawQueue& queue) {
+        DrawList& list = queue.Overlay();
+        list.AddRect({.Mode = DrawMode::Backdrop}, {{0, 0}, {20, 20}}, Colors::White);
+        list.AddRect({.Picture = picture}, {{30, 0}, {50, 20}}, Colors::White);
+    };
     const Bitmap first = Display.Screenshot();
 
     constexpr int FramesToWarm = 40;
@@ -276,7 +281,8 @@ TEST_F(RendererTest, ReadiesItsShadersOverTheFirstFramesWithoutChangingAPixel) {
         Display.Draw();
     }
     EXPECT_EQ(Display.Screenshot(), first);
-    EXPECT_EQ(Display.Draw().DrawCalls, 3 + FinishingPasses()) << "the readying draws nothing";
+    constexpr int BlurPasses = 2;
+    EXPECT_EQ(Display.Draw().DrawCalls, 5 + BlurPasses + FinishingPasses()) << "the readying draws nothing";
 }
 
 TEST_F(RendererTest, ASurfaceKeepsItsColourAndItsShadeWhenItIsLitAtItsVerticesFromAfar) {
