@@ -403,5 +403,30 @@ TEST_F(RendererTest, DistanceFieldsFillAndOutlineAndABackdropBlursAndTints) {
     EXPECT_GT(SeenOnScreen({405, 300}).g, 0.05f);
 }
 
+TEST_F(RendererTest, AnOpaqueBackdropOverTheWholeScreenShowsTheSceneAndTheOverlayUnderItAsAFinerOneWould) {
+    Screen::SetWindowSize({540, 960});
+    AddCard({-1, 0, 0}, 2, Materials::Unlit(Red));
+    AddCard({1, 0, 0}, 2, Materials::Unlit(Green));
+    float opacity = 1;
+    Root.Add<Overlay>()->Paint = [&](DrawQueue& queue) {
+        queue.Overlay(0).AddRect({}, {{400, 1200}, {700, 1500}}, Blue);
+        queue.Overlay(1).AddRect({.Mode = DrawMode::Backdrop}, {{0, 0}, queue.View().ScreenSize},
+                                 Colors::White.WithAlpha(opacity));
+    };
+    const std::array<Vec2, 5> points{{{305, 960}, {775, 960}, {550, 1350}, {540, 900}, {40, 40}}};
+    std::vector<Color> hidden;
+    for (const Vec2& point : points) {
+        hidden.push_back(SeenOnScreen(point));
+    }
+    EXPECT_GT(hidden[0].r, 0.5f);
+    EXPECT_GT(hidden[1].g, 0.5f);
+    EXPECT_GT(hidden[2].b, 0.3f) << "what the overlay drew under the backdrop shows through it";
+
+    opacity = 0.999f;
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        EXPECT_THAT(SeenOnScreen(points[index]), Looks(hidden[index])) << "at " << index;
+    }
+}
+
 } // namespace
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <limits>
 
 namespace Engine::Gl {
 namespace {
@@ -72,6 +73,32 @@ std::vector<DrawStyle> overlayStyles() {
     return styles;
 }
 
+/// An opaque backdrop over the whole screen, upright, which hides all that is drawn before it but for its blur.
+bool coversScreen(const DrawList::Batch& batch, const DrawList& list, Vec2 screenSize) {
+    constexpr std::uint32_t QuadIndices = 6;
+    const DrawStyle& style = batch.Style;
+    if (style.Mode != DrawMode::Backdrop || style.Blend == BlendMode::Additive || style.Scissor ||
+        batch.IndexCount != QuadIndices) {
+        return false;
+    }
+    const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const std::uint32_t index : indices) {
+        low = glm::min(low, Vec2(list.Vertices()[index].Position));
+        high = glm::max(high, Vec2(list.Vertices()[index].Position));
+    }
+    for (const std::uint32_t index : indices) {
+        const DrawVertex& corner = list.Vertices()[index];
+        const Vec2 at(corner.Position);
+        const bool isOnBox = (at.x == low.x || at.x == high.x) && (at.y == low.y || at.y == high.y);
+        if (!isOnBox || corner.Tint.a < 1) {
+            return false;
+        }
+    }
+    return glm::all(glm::lessThanEqual(low, Vec2(0))) && glm::all(glm::greaterThanEqual(high, screenSize));
+}
+
 void setScissor(const std::optional<Rect>& scissor, float pixelScale) {
     Switch(GL_SCISSOR_TEST, scissor.has_value());
     if (scissor) {
@@ -107,18 +134,30 @@ void ListPass::DrawInWorld(const DrawList& list, const RenderFrame& frame, Rende
     glDisable(GL_SCISSOR_TEST);
 }
 
-void ListPass::DrawOverlay(const DrawQueue& queue, const Target& target, RenderStats& stats) {
+void ListPass::Gather(const DrawQueue& queue) {
     std::multimap<int, const DrawList*> listsByOrder;
     for (const DrawQueue::OverlayEntry& entry : queue.OverlayEntries()) {
         listsByOrder.emplace(entry.Order, &entry.List);
     }
+    _overlay.Clear();
     for (const auto& [order, list] : listsByOrder) {
         _overlay.Append(*list);
     }
+    _view = queue.View();
+    const auto batches = _overlay.Batches();
+    const auto cover = std::ranges::find_if(batches.rbegin(), batches.rend(), [&](const DrawList::Batch& batch) {
+        return coversScreen(batch, _overlay, _view.ScreenSize);
+    });
+    _cover = cover == batches.rend() ? std::nullopt : std::optional(batches.rend() - cover - 1);
+}
 
-    const Mat4 toClip = ComposeMatrix({-1, -1, 0}, {}, {2.0f / queue.View().ScreenSize, 0});
-    drawOverlay(_overlay, target, toClip, queue.View(), stats);
-    _overlay.Clear();
+void ListPass::DrawCovered(const Target& picture, RenderStats& stats) {
+    drawOverlay(_overlay.Batches().first(_cover.value_or(0)), picture, picture, stats);
+}
+
+void ListPass::DrawOverlay(const Target& target, const Target& behind, RenderStats& stats) {
+    const auto batches = _overlay.Batches().subspan(_cover.value_or(0));
+    drawOverlay(batches, target, _cover ? behind : target, stats);
 }
 
 /// A triangle whose corners all fall on one point, for each style: the driver readies its program for the style's
@@ -128,22 +167,29 @@ bool ListPass::WarmUp(const Target& target) {
     const std::array<DrawVertex, 3> point{};
     const std::array<std::uint32_t, 3> corners{0, 1, 2};
     RenderStats unseen;
+    _view = {.ScreenSize = Vec2(target.Size)};
     while (!_stylesToWarm.empty() && std::chrono::steady_clock::now() - start < WarmUpTimePerFrame) {
-        DrawList list;
-        list.AddTriangles(_stylesToWarm.back(), point, corners);
-        drawOverlay(list, target, Mat4(1), DrawView{}, unseen);
+        _overlay.Clear();
+        _overlay.AddTriangles(_stylesToWarm.back(), point, corners);
+        drawOverlay(_overlay.Batches(), target, target, unseen);
         _stylesToWarm.pop_back();
     }
+    _overlay.Clear();
     return !_stylesToWarm.empty();
 }
 
-void ListPass::drawOverlay(const DrawList& list, const Target& target, const Mat4& toClip, const DrawView& view,
+/// The first of `batches` blurs `firstBehind` if it is a backdrop; a later backdrop blurs what `target` shows.
+void ListPass::drawOverlay(std::span<const DrawList::Batch> batches, const Target& target, const Target& firstBehind,
                            RenderStats& stats) {
+    const Mat4 toClip = ComposeMatrix({-1, -1, 0}, {}, {2.0f / _view.ScreenSize, 0});
+    DrawView view = _view;
+    view.PixelScale = static_cast<float>(target.Size.x) / _view.ScreenSize.x;
+    upload(_overlay);
     target.Bind();
-    upload(list);
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (const DrawList::Batch& batch : batches) {
         if (batch.Style.Mode == DrawMode::Backdrop) {
-            _blur.BindBlurred(target, stats);
+            _blur.Blur(&batch == batches.data() ? firstBehind : target, stats);
+            target.Bind();
         }
         drawBatch(batch, toClip, view, stats);
     }

@@ -20,6 +20,8 @@ struct Renderer::Passes {
     Gl::SurfacePass Surfaces{Textures};
     Gl::ListPass Lists{Textures};
     std::optional<Gl::SceneTarget> Scene;
+    /// The scene at the size of the backdrop's blurred copy, for frames whose overlay shows it only through that.
+    std::optional<Gl::SceneTarget> SmallScene;
     bool IsWarm = false;
     bool IsOverlayWarm = false;
 
@@ -28,6 +30,17 @@ struct Renderer::Passes {
             Raise("Nothing has been drawn yet");
         }
         return Scene->Picture();
+    }
+
+    Gl::SceneTarget& SceneFor(Vec2i size, bool isBlurred) {
+        if (!Scene || Scene->Picture().Size != size || Scene->Method() != Method) {
+            Scene.emplace(size, Method);
+        }
+        const Vec2i smallSize = Gl::BackdropBlur::CopySize(size);
+        if (isBlurred && (!SmallScene || SmallScene->Picture().Size != smallSize || SmallScene->Method() != Method)) {
+            SmallScene.emplace(smallSize, Method);
+        }
+        return isBlurred ? *SmallScene : *Scene;
     }
 
     void DrawStep(const ScenePlan& plan, const ScenePlan::Step& step, const RenderFrame& frame, RenderStats& stats) {
@@ -65,9 +78,8 @@ RenderStats Renderer::Draw(const RenderFrame& frame) {
     if (frame.KeepsLastPicture && passes.Scene && passes.Picture().Size == frame.Size) {
         return {};
     }
-    if (!passes.Scene || passes.Picture().Size != frame.Size || passes.Scene->Method() != passes.Method) {
-        passes.Scene.emplace(frame.Size, passes.Method);
-    }
+    passes.Lists.Gather(frame.Lists);
+    Gl::SceneTarget& scene = passes.SceneFor(frame.Size, passes.Lists.HidesScene());
 
     passes.Geometry.Update(frame.Items);
     const ShadowPlan shadowPlan = passes.Shadows.Plan(frame, passes.Geometry);
@@ -77,7 +89,7 @@ RenderStats Renderer::Draw(const RenderFrame& frame) {
     RenderStats stats;
     Gl::SurfacePass::ResetState();
     passes.Shadows.Draw(shadowPlan, passes.Pool, stats);
-    passes.Scene->Begin(frame.Haze);
+    scene.Begin(frame.Haze);
     if (!passes.IsWarm) {
         passes.IsWarm = !passes.Surfaces.WarmUp();
     }
@@ -85,8 +97,11 @@ RenderStats Renderer::Draw(const RenderFrame& frame) {
         passes.DrawStep(scenePlan, step, frame, stats);
     }
     Gl::SurfacePass::ResetState();
-    passes.Scene->Resolve(stats);
-    passes.Lists.DrawOverlay(frame.Lists, passes.Picture(), stats);
+    scene.Resolve(stats);
+    if (passes.Lists.HidesScene()) {
+        passes.Lists.DrawCovered(scene.Picture(), stats);
+    }
+    passes.Lists.DrawOverlay(passes.Picture(), scene.Picture(), stats);
     if (passes.IsWarm && !passes.IsOverlayWarm) {
         passes.IsOverlayWarm = !passes.Lists.WarmUp(passes.Picture());
     }
