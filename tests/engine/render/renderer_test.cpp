@@ -290,6 +290,11 @@ TEST_F(RendererTest, ReadiesItsShadersOverTheFirstFramesWithoutChangingAPixel) {
     AddCard({-1, 0, 0}, 1, Materials::Make({.Picture = MakeTexture(Bitmap({4, 4}, Red)), .TwoSided = true}));
     AddCard({1, 0, 0}, 1, Materials::Transparent(Blue.WithAlpha(0.5f)));
     Root.Child("Awning").At({0, 1, -1}).Shows(meshOf(Box({2, 0.1f, 1})));
+    Root.Add<Overlay>()->Paint = [picture = MakeTexture(Bitmap({4, 4}, Green))](DrawQueue& queue) {
+        DrawList& list = queue.Overlay();
+        list.AddRect({.Mode = DrawMode::Backdrop}, {{0, 0}, {20, 20}}, Colors::White);
+        list.AddRect({.Picture = picture}, {{30, 0}, {50, 20}}, Colors::White);
+    };
     const Bitmap first = Display.Screenshot();
 
     constexpr int FramesToWarm = 40;
@@ -297,7 +302,8 @@ TEST_F(RendererTest, ReadiesItsShadersOverTheFirstFramesWithoutChangingAPixel) {
         Display.Draw();
     }
     EXPECT_EQ(Display.Screenshot(), first);
-    EXPECT_EQ(Display.Draw().DrawCalls, 3 + FinishingPasses()) << "the readying draws nothing";
+    constexpr int BlurPasses = 2;
+    EXPECT_EQ(Display.Draw().DrawCalls, 5 + BlurPasses + FinishingPasses()) << "the readying draws nothing";
 }
 
 TEST_F(RendererTest, ASurfaceKeepsItsColourAndItsShadeWhenItIsLitAtItsVerticesFromAfar) {
@@ -416,6 +422,31 @@ TEST_F(RendererTest, DistanceFieldsFillAndOutlineAndABackdropBlursAndTints) {
 
     EXPECT_THAT(SeenOnScreen({700, 300}), Looks(Color{0.25f, 0, 0.5f}));
     EXPECT_GT(SeenOnScreen({405, 300}).g, 0.05f);
+}
+
+TEST_F(RendererTest, AnOpaqueBackdropOverTheWholeScreenShowsTheSceneAndTheOverlayUnderItAsAFinerOneWould) {
+    Screen::SetWindowSize({540, 960});
+    AddCard({-1, 0, 0}, 2, Materials::Unlit(Red));
+    AddCard({1, 0, 0}, 2, Materials::Unlit(Green));
+    float opacity = 1;
+    Root.Add<Overlay>()->Paint = [&](DrawQueue& queue) {
+        queue.Overlay(0).AddRect({}, {{400, 1200}, {700, 1500}}, Blue);
+        queue.Overlay(1).AddRect({.Mode = DrawMode::Backdrop}, {{0, 0}, queue.View().ScreenSize},
+                                 Colors::White.WithAlpha(opacity));
+    };
+    const std::array<Vec2, 5> points{{{305, 960}, {775, 960}, {550, 1350}, {540, 900}, {40, 40}}};
+    std::vector<Color> hidden;
+    for (const Vec2& point : points) {
+        hidden.push_back(SeenOnScreen(point));
+    }
+    EXPECT_GT(hidden[0].r, 0.5f);
+    EXPECT_GT(hidden[1].g, 0.5f);
+    EXPECT_GT(hidden[2].b, 0.3f) << "what the overlay drew under the backdrop shows through it";
+
+    opacity = 0.999f;
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        EXPECT_THAT(SeenOnScreen(points[index]), Looks(hidden[index])) << "at " << index;
+    }
 }
 
 } // namespace

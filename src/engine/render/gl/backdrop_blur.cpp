@@ -21,8 +21,12 @@ constexpr int CopyWidth = 240;
 
 BackdropBlur::BackdropBlur() : _program(Shaders::WholeTarget, BlurFragment) {}
 
-void BackdropBlur::BindBlurred(const Target& source, RenderStats& stats) {
-    const Vec2i size{CopyWidth, std::max(1, CopyWidth * source.Size.y / source.Size.x)};
+Vec2i BackdropBlur::CopySize(Vec2i size) {
+    return {CopyWidth, std::max(1, CopyWidth * size.y / size.x)};
+}
+
+void BackdropBlur::Blur(const Target& source, RenderStats& stats) {
+    const Vec2i size = CopySize(source.Size);
     if (!_blurred || _blurred->Size != size) {
         _halfway.emplace(size);
         _blurred.emplace(size);
@@ -31,7 +35,6 @@ void BackdropBlur::BindBlurred(const Target& source, RenderStats& stats) {
     glDisable(GL_SCISSOR_TEST);
     blur(source, *_halfway, Vec2(1, 0) / Vec2(size), stats);
     blur(*_halfway, *_blurred, Vec2(0, 1) / Vec2(size), stats);
-    source.Bind();
     glBindTexture(GL_TEXTURE_2D, _blurred->Picture.Name());
 }
 

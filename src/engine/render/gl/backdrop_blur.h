@@ -11,8 +11,11 @@ class BackdropBlur {
 public:
     BackdropBlur();
 
-    /// Leaves the copy bound as the picture to draw with, and `source` as the target.
-    void BindBlurred(const Target& source, RenderStats& stats);
+    /// The size of the copy of a picture of `size`.
+    static Vec2i CopySize(Vec2i size);
+
+    /// Leaves the copy bound as the picture to draw with.
+    void Blur(const Target& source, RenderStats& stats);
 
 private:
     void blur(const Target& from, const Target& to, Vec2 step, RenderStats& stats);

@@ -1,5 +1,9 @@
 #include "engine/render/gl/list_pass.h"
 
+#include <array>
+#include <chrono>
+#include <limits>
+
 namespace Engine::Gl {
 namespace {
 
@@ -50,6 +54,51 @@ void main() {
 }
 )";
 
+constexpr std::chrono::milliseconds WarmUpTimePerFrame{6};
+
+/// Every style of an overlay's batches: plain, a picture with or without smaller levels, a distance field, each
+/// blended or added; and the backdrop. The driver makes machine code for each when it is first drawn with.
+std::vector<DrawStyle> overlayStyles() {
+    const TexturePtr picture = MakeTexture(Bitmap({1, 1}, Colors::Clear));
+    const TexturePtr levelled = MakeTexture(Bitmap({2, 2}, Colors::Clear), {.Mipmaps = true});
+    std::vector<DrawStyle> styles{{.Mode = DrawMode::Backdrop}};
+    for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive}) {
+        styles.push_back({.Blend = blend});
+        for (const TexturePtr& shown : {picture, levelled}) {
+            for (const DrawMode mode : {DrawMode::Picture, DrawMode::DistanceField}) {
+                styles.push_back({.Picture = shown, .Mode = mode, .Blend = blend});
+            }
+        }
+    }
+    return styles;
+}
+
+/// An opaque backdrop over the whole screen, upright, which hides all that is drawn before it but for its blur.
+bool coversScreen(const DrawList::Batch& batch, const DrawList& list, Vec2 screenSize) {
+    constexpr std::uint32_t QuadIndices = 6;
+    const DrawStyle& style = batch.Style;
+    if (style.Mode != DrawMode::Backdrop || style.Blend == BlendMode::Additive || style.Scissor ||
+        batch.IndexCount != QuadIndices) {
+        return false;
+    }
+    const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const std::uint32_t index : indices) {
+        low = glm::min(low, Vec2(list.Vertices()[index].Position));
+        high = glm::max(high, Vec2(list.Vertices()[index].Position));
+    }
+    for (const std::uint32_t index : indices) {
+        const DrawVertex& corner = list.Vertices()[index];
+        const Vec2 at(corner.Position);
+        const bool isOnBox = (at.x == low.x || at.x == high.x) && (at.y == low.y || at.y == high.y);
+        if (!isOnBox || corner.Tint.a < 1) {
+            return false;
+        }
+    }
+    return glm::all(glm::lessThanEqual(low, Vec2(0))) && glm::all(glm::greaterThanEqual(high, screenSize));
+}
+
 void setScissor(const std::optional<Rect>& scissor, float pixelScale) {
     Switch(GL_SCISSOR_TEST, scissor.has_value());
     if (scissor) {
@@ -63,7 +112,8 @@ void setScissor(const std::optional<Rect>& scissor, float pixelScale) {
 
 } // namespace
 
-ListPass::ListPass(TextureCache& textures) : _textures(textures), _programs(VertexShader, FragmentShader) {
+ListPass::ListPass(TextureCache& textures)
+    : _textures(textures), _programs(VertexShader, FragmentShader), _stylesToWarm(overlayStyles()) {
     glBindVertexArray(_layout.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
@@ -84,26 +134,66 @@ void ListPass::DrawInWorld(const DrawList& list, const RenderFrame& frame, Rende
     glDisable(GL_SCISSOR_TEST);
 }
 
-void ListPass::DrawOverlay(const DrawQueue& queue, const Target& target, RenderStats& stats) {
+void ListPass::Gather(const DrawQueue& queue) {
     std::multimap<int, const DrawList*> listsByOrder;
     for (const DrawQueue::OverlayEntry& entry : queue.OverlayEntries()) {
         listsByOrder.emplace(entry.Order, &entry.List);
     }
+    _overlay.Clear();
     for (const auto& [order, list] : listsByOrder) {
         _overlay.Append(*list);
     }
+    _view = queue.View();
+    const auto batches = _overlay.Batches();
+    const auto cover = std::ranges::find_if(batches.rbegin(), batches.rend(), [&](const DrawList::Batch& batch) {
+        return coversScreen(batch, _overlay, _view.ScreenSize);
+    });
+    _cover = cover == batches.rend() ? std::nullopt : std::optional(batches.rend() - cover - 1);
+}
 
-    const Mat4 toClip = ComposeMatrix({-1, -1, 0}, {}, {2.0f / queue.View().ScreenSize, 0});
-    target.Bind();
+void ListPass::DrawCovered(const Target& picture, RenderStats& stats) {
+    drawOverlay(_overlay.Batches().first(_cover.value_or(0)), picture, picture, stats);
+}
+
+void ListPass::DrawOverlay(const Target& target, const Target& behind, RenderStats& stats) {
+    const auto batches = _overlay.Batches().subspan(_cover.value_or(0));
+    drawOverlay(batches, target, _cover ? behind : target, stats);
+}
+
+/// A triangle whose corners all fall on one point, for each style: the driver readies its program for the style's
+/// state, and no pixel changes.
+bool ListPass::WarmUp(const Target& target) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::array<DrawVertex, 3> point{};
+    const std::array<std::uint32_t, 3> corners{0, 1, 2};
+    RenderStats unseen;
+    _view = {.ScreenSize = Vec2(target.Size)};
+    while (!_stylesToWarm.empty() && std::chrono::steady_clock::now() - start < WarmUpTimePerFrame) {
+        _overlay.Clear();
+        _overlay.AddTriangles(_stylesToWarm.back(), point, corners);
+        drawOverlay(_overlay.Batches(), target, target, unseen);
+        _stylesToWarm.pop_back();
+    }
+    _overlay.Clear();
+    return !_stylesToWarm.empty();
+}
+
+/// The first of `batches` blurs `firstBehind` if it is a backdrop; a later backdrop blurs what `target` shows.
+void ListPass::drawOverlay(std::span<const DrawList::Batch> batches, const Target& target, const Target& firstBehind,
+                           RenderStats& stats) {
+    const Mat4 toClip = ComposeMatrix({-1, -1, 0}, {}, {2.0f / _view.ScreenSize, 0});
+    DrawView view = _view;
+    view.PixelScale = static_cast<float>(target.Size.x) / _view.ScreenSize.x;
     upload(_overlay);
-    for (const DrawList::Batch& batch : _overlay.Batches()) {
+    target.Bind();
+    for (const DrawList::Batch& batch : batches) {
         if (batch.Style.Mode == DrawMode::Backdrop) {
-            _blur.BindBlurred(target, stats);
+            _blur.Blur(&batch == batches.data() ? firstBehind : target, stats);
+            target.Bind();
         }
-        drawBatch(batch, toClip, queue.View(), stats);
+        drawBatch(batch, toClip, view, stats);
     }
     glDisable(GL_SCISSOR_TEST);
-    _overlay.Clear();
 }
 
 void ListPass::upload(const DrawList& list) {

@@ -20,7 +20,10 @@ struct Renderer::Passes {
     Gl::SurfacePass Surfaces{Textures};
     Gl::ListPass Lists{Textures};
     std::optional<Gl::SceneTarget> Scene;
+    /// The scene at the size of the backdrop's blurred copy, for frames whose overlay shows it only through that.
+    std::optional<Gl::SceneTarget> SmallScene;
     bool IsWarm = false;
+    bool IsOverlayWarm = false;
 
     const Gl::Target& Picture() const {
         if (!Scene) {
@@ -38,6 +41,17 @@ struct Renderer::Passes {
         Gl::SurfacePass::ResetState();
         Shadows.Draw(shadowPlan, Pool, stats);
         return scenePlan;
+    }
+
+    Gl::SceneTarget& SceneFor(Vec2i size, bool isBlurred) {
+        if (!Scene || Scene->Picture().Size != size || Scene->Method() != Method) {
+            Scene.emplace(size, Method);
+        }
+        const Vec2i smallSize = Gl::BackdropBlur::CopySize(size);
+        if (isBlurred && (!SmallScene || SmallScene->Picture().Size != smallSize || SmallScene->Method() != Method)) {
+            SmallScene.emplace(smallSize, Method);
+        }
+        return isBlurred ? *SmallScene : *Scene;
     }
 
     void DrawStep(const ScenePlan& plan, const ScenePlan::Step& step, const RenderFrame& frame, RenderStats& stats) {
@@ -76,16 +90,14 @@ RenderStats Renderer::Draw(const RenderFrame& frame) {
     if (keepsPicture && !frame.ReadiesNext) {
         return {};
     }
-    if (!passes.Scene || passes.Picture().Size != frame.Size || passes.Scene->Method() != passes.Method) {
-        passes.Scene.emplace(frame.Size, passes.Method);
-    }
-
     RenderStats stats;
     const ScenePlan scenePlan = passes.Ready(frame, stats);
     if (keepsPicture) {
         return stats;
     }
-    passes.Scene->Begin(frame.Haze);
+    passes.Lists.Gather(frame.Lists);
+    Gl::SceneTarget& scene = passes.SceneFor(frame.Size, passes.Lists.HidesScene());
+    scene.Begin(frame.Haze);
     if (!passes.IsWarm) {
         passes.IsWarm = !passes.Surfaces.WarmUp();
     }
@@ -93,8 +105,14 @@ RenderStats Renderer::Draw(const RenderFrame& frame) {
         passes.DrawStep(scenePlan, step, frame, stats);
     }
     Gl::SurfacePass::ResetState();
-    passes.Scene->Resolve(stats);
-    passes.Lists.DrawOverlay(frame.Lists, passes.Picture(), stats);
+    scene.Resolve(stats);
+    if (passes.Lists.HidesScene()) {
+        passes.Lists.DrawCovered(scene.Picture(), stats);
+    }
+    passes.Lists.DrawOverlay(passes.Picture(), scene.Picture(), stats);
+    if (passes.IsWarm && !passes.IsOverlayWarm) {
+        passes.IsOverlayWarm = !passes.Lists.WarmUp(passes.Picture());
+    }
     passes.Textures.Sweep();
 
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
