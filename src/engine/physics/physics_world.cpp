@@ -60,15 +60,24 @@ const std::vector<ColliderEntry>& PhysicsWorld::colliders() {
     return _colliders;
 }
 
-void PhysicsWorld::findMeetings(Component& listener, std::vector<Meeting>& meetings) {
+struct PhysicsWorld::Placed {
+    Bounds Box;
+    const SceneObject* Carrier = nullptr;
+    const SceneObject* BodyCarrier = nullptr;
+};
+
+void PhysicsWorld::findMeetings(Component& listener, const std::vector<Placed>& placed,
+                                std::vector<Meeting>& meetings) {
     const std::vector<ColliderEntry>& entries = colliders();
-    for (const ColliderEntry& own : entries) {
-        if (own.Collider->Object() != listener.Object() && !(own.Body && own.Body->Object() == listener.Object())) {
+    const SceneObject* const listening = listener.Object().Get();
+    for (std::size_t ownIndex = 0; ownIndex < entries.size(); ++ownIndex) {
+        if (placed[ownIndex].Carrier != listening && placed[ownIndex].BodyCarrier != listening) {
             continue;
         }
-        const Bounds& bounds = own.Collider->WorldBounds();
-        for (const ColliderEntry& other : entries) {
-            if (Overlap(bounds, other.Collider->WorldBounds()) && canMeet(own, other) &&
+        const ColliderEntry& own = entries[ownIndex];
+        for (std::size_t otherIndex = 0; otherIndex < entries.size(); ++otherIndex) {
+            const ColliderEntry& other = entries[otherIndex];
+            if (Overlap(placed[ownIndex].Box, placed[otherIndex].Box) && canMeet(own, other) &&
                 Overlap(own.Collider->WorldSolid(), other.Collider->WorldSolid())) {
                 meetings.push_back({&listener, own.Collider, other.Collider});
             }
@@ -78,9 +87,21 @@ void PhysicsWorld::findMeetings(Component& listener, std::vector<Meeting>& meeti
 
 void PhysicsWorld::reportMeetings() {
     const std::vector<Meeting> before = std::exchange(_meetings, {});
+    std::vector<Component*> listening;
     for (TriggerListener* listener : _listeners) {
         if (auto* component = dynamic_cast<Component*>(listener); component && component->IsLive()) {
-            findMeetings(*component, _meetings);
+            listening.push_back(component);
+        }
+    }
+    if (!listening.empty()) {
+        // Each collider is placed once a step, not once for every listener that looks at it.
+        std::vector<Placed> placed;
+        for (const ColliderEntry& entry : colliders()) {
+            placed.push_back({entry.Collider->WorldBounds(), entry.Collider->Object().Get(),
+                              entry.Body ? entry.Body->Object().Get() : nullptr});
+        }
+        for (Component* component : listening) {
+            findMeetings(*component, placed, _meetings);
         }
     }
     for (const Meeting& meeting : before) {

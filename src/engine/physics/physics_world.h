@@ -30,9 +30,12 @@ private:
         bool operator==(const Meeting&) const = default;
     };
 
+    /// A collider's bounds and what carries it, as they stand in one step.
+    struct Placed;
+
     void step();
     const std::vector<ColliderEntry>& colliders();
-    void findMeetings(Component& listener, std::vector<Meeting>& meetings);
+    void findMeetings(Component& listener, const std::vector<Placed>& placed, std::vector<Meeting>& meetings);
     void reportMeetings();
 
     std::vector<TriggerListener*> _listeners;
