@@ -27,13 +27,9 @@ bool catches(const RectTransform& rect, Vec2 screenPoint) {
 }
 
 ObjectRef topRectangle(const Canvas& canvas, Vec2 screenPoint) {
-    ObjectRef top;
-    WalkCanvas(canvas, [&](const RectTransform& rect, const InheritedLook& look) {
-        if (look.BlocksPointer && catches(rect, screenPoint)) {
-            top = rect.Object();
-        }
-    });
-    return top;
+    const RectTransform* top =
+        TopCatchingRectangle(canvas, [screenPoint](const RectTransform& rect) { return catches(rect, screenPoint); });
+    return top ? top->Object() : nullptr;
 }
 
 ObjectRef nearestCollider(const Camera& camera, Vec2 screenPoint) {
