@@ -50,6 +50,15 @@ std::optional<std::pair<int, int>> rowWithin(const PixelRect& area, int y, Vec2 
     return std::pair{from, to};
 }
 
+/// How much of a dab reaches a texel `distance` from its middle: a smooth step from `radius` in to `solidRadius`,
+/// worked out only in between.
+float coverAt(float distance, float radius, float solidRadius) {
+    if (distance >= radius) {
+        return 0;
+    }
+    return distance <= solidRadius ? 1 : SmoothStep(radius, solidRadius, distance);
+}
+
 } // namespace
 
 bool PaintCanvas::Paint(const PaintBrush& brush, Vec3 worldPoint, const Camera& camera) {
@@ -80,14 +89,23 @@ void PaintCanvas::PaintAtUv(const PaintBrush& brush, Vec2 uv) {
         if (!row) {
             continue;
         }
+        const float across = static_cast<float>(y) + 0.5f - center.y;
         for (int x = row->first; x < row->second; ++x) {
             Pixel& pixel = pixels.At(x, y);
             if (wipes && pixel.a == 0) {
                 continue;
             }
-            const float cover = SmoothStep(radius, solidRadius, glm::distance(Vec2(x, y) + 0.5f, center));
-            if (cover > 0) {
-                pixel = Pixel::From(mixed(pixel.ToColor(), brush.Tint, Clamp01(cover * brush.Strength)));
+            const float along = static_cast<float>(x) + 0.5f - center.x;
+            const float cover = coverAt(std::sqrt(along * along + across * across), radius, solidRadius);
+            if (cover <= 0) {
+                continue;
+            }
+            const float strength = Clamp01(cover * brush.Strength);
+            if (wipes) {
+                // What `mixed` gives for a clear colour: less alpha, and the colour under it as it was.
+                pixel.a = Pixel::From(Colors::Clear.WithAlpha(Lerp(pixel.ToColor().a, brush.Tint.a, strength))).a;
+            } else {
+                pixel = Pixel::From(mixed(pixel.ToColor(), brush.Tint, strength));
             }
         }
     }
