@@ -12,6 +12,11 @@ namespace Engine {
 namespace {
 
 bool hasLiveHandler(const SceneObject& object) {
+    // Most rectangles have no handler at all, which the first look tells without copying the list of components.
+    const Ref<PointerHandler> first = object.Get<PointerHandler>();
+    if (!first || first.As<Component>()->IsLive()) {
+        return static_cast<bool>(first);
+    }
     return std::ranges::any_of(object.Components(), [](const Ref<Component>& component) {
         return component->IsLive() && ComponentAs<PointerHandler>(component.Get());
     });
