@@ -18,11 +18,12 @@ bool canMeet(const ColliderEntry& a, const ColliderEntry& b) {
 } // namespace
 
 TriggerListener::TriggerListener() {
-    Service<PhysicsWorld>()._listeners.push_back(this);
+    Service<PhysicsWorld>()._listeners.push_back({this});
 }
 
 TriggerListener::~TriggerListener() {
-    std::erase(Service<PhysicsWorld>()._listeners, this);
+    std::erase_if(Service<PhysicsWorld>()._listeners,
+                  [this](const PhysicsWorld::Listening& listening) { return listening.Listener == this; });
 }
 
 PhysicsWorld::PhysicsWorld() {
@@ -88,14 +89,18 @@ void PhysicsWorld::findMeetings(Component& listener, const std::vector<Placed>& 
 void PhysicsWorld::reportMeetings() {
     const std::vector<Meeting> before = std::exchange(_meetings, {});
     std::vector<Component*> listening;
-    for (TriggerListener* listener : _listeners) {
-        if (auto* component = dynamic_cast<Component*>(listener); component && component->IsLive()) {
-            listening.push_back(component);
+    for (Listening& listener : _listeners) {
+        if (!std::exchange(listener.IsCast, true)) {
+            listener.AsComponent = dynamic_cast<Component*>(listener.Listener);
+        }
+        if (listener.AsComponent && listener.AsComponent->IsLive()) {
+            listening.push_back(listener.AsComponent);
         }
     }
     if (!listening.empty()) {
         // Each collider is placed once a step, not once for every listener that looks at it.
         std::vector<Placed> placed;
+        placed.reserve(colliders().size());
         for (const ColliderEntry& entry : colliders()) {
             placed.push_back({entry.Collider->WorldBounds(), entry.Collider->Object().Get(),
                               entry.Body ? entry.Body->Object().Get() : nullptr});
