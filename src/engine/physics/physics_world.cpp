@@ -18,11 +18,12 @@ bool canMeet(const ColliderEntry& a, const ColliderEntry& b) {
 } // namespace
 
 TriggerListener::TriggerListener() {
-    Service<PhysicsWorld>()._listeners.push_back(this);
+    Service<PhysicsWorld>()._listeners.push_back({this});
 }
 
 TriggerListener::~TriggerListener() {
-    std::erase(Service<PhysicsWorld>()._listeners, this);
+    std::erase_if(Service<PhysicsWorld>()._listeners,
+                  [this](const PhysicsWorld::Listening& listening) { return listening.Listener == this; });
 }
 
 PhysicsWorld::PhysicsWorld() {
@@ -60,15 +61,24 @@ const std::vector<ColliderEntry>& PhysicsWorld::colliders() {
     return _colliders;
 }
 
-void PhysicsWorld::findMeetings(Component& listener, std::vector<Meeting>& meetings) {
+struct PhysicsWorld::Placed {
+    Bounds Box;
+    const SceneObject* Carrier = nullptr;
+    const SceneObject* BodyCarrier = nullptr;
+};
+
+void PhysicsWorld::findMeetings(Component& listener, const std::vector<Placed>& placed,
+                                std::vector<Meeting>& meetings) {
     const std::vector<ColliderEntry>& entries = colliders();
-    for (const ColliderEntry& own : entries) {
-        if (own.Collider->Object() != listener.Object() && !(own.Body && own.Body->Object() == listener.Object())) {
+    const SceneObject* const listening = listener.Object().Get();
+    for (std::size_t ownIndex = 0; ownIndex < entries.size(); ++ownIndex) {
+        if (placed[ownIndex].Carrier != listening && placed[ownIndex].BodyCarrier != listening) {
             continue;
         }
-        const Bounds& bounds = own.Collider->WorldBounds();
-        for (const ColliderEntry& other : entries) {
-            if (Overlap(bounds, other.Collider->WorldBounds()) && canMeet(own, other) &&
+        const ColliderEntry& own = entries[ownIndex];
+        for (std::size_t otherIndex = 0; otherIndex < entries.size(); ++otherIndex) {
+            const ColliderEntry& other = entries[otherIndex];
+            if (Overlap(placed[ownIndex].Box, placed[otherIndex].Box) && canMeet(own, other) &&
                 Overlap(own.Collider->WorldSolid(), other.Collider->WorldSolid())) {
                 meetings.push_back({&listener, own.Collider, other.Collider});
             }
@@ -78,9 +88,25 @@ void PhysicsWorld::findMeetings(Component& listener, std::vector<Meeting>& meeti
 
 void PhysicsWorld::reportMeetings() {
     const std::vector<Meeting> before = std::exchange(_meetings, {});
-    for (TriggerListener* listener : _listeners) {
-        if (auto* component = dynamic_cast<Component*>(listener); component && component->IsLive()) {
-            findMeetings(*component, _meetings);
+    std::vector<Component*> listening;
+    for (Listening& listener : _listeners) {
+        if (!std::exchange(listener.IsCast, true)) {
+            listener.AsComponent = dynamic_cast<Component*>(listener.Listener);
+        }
+        if (listener.AsComponent && listener.AsComponent->IsLive()) {
+            listening.push_back(listener.AsComponent);
+        }
+    }
+    if (!listening.empty()) {
+        // Each collider is placed once a step, not once for every listener that looks at it.
+        std::vector<Placed> placed;
+        placed.reserve(colliders().size());
+        for (const ColliderEntry& entry : colliders()) {
+            placed.push_back({entry.Collider->WorldBounds(), entry.Collider->Object().Get(),
+                              entry.Body ? entry.Body->Object().Get() : nullptr});
+        }
+        for (Component* component : listening) {
+            findMeetings(*component, placed, _meetings);
         }
     }
     for (const Meeting& meeting : before) {

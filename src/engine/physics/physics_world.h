@@ -30,12 +30,22 @@ private:
         bool operator==(const Meeting&) const = default;
     };
 
+    /// A collider's bounds and what carries it, as they stand in one step.
+    struct Placed;
+
     void step();
     const std::vector<ColliderEntry>& colliders();
-    void findMeetings(Component& listener, std::vector<Meeting>& meetings);
+    void findMeetings(Component& listener, const std::vector<Placed>& placed, std::vector<Meeting>& meetings);
     void reportMeetings();
 
-    std::vector<TriggerListener*> _listeners;
+    /// A listener, and the component that it is, found when first needed: a cast across classes is slow.
+    struct Listening {
+        TriggerListener* Listener = nullptr;
+        Component* AsComponent = nullptr;
+        bool IsCast = false;
+    };
+
+    std::vector<Listening> _listeners;
     std::vector<Meeting> _meetings;
     std::vector<ColliderEntry> _colliders;
     std::uint64_t _collidersVersion = 0;

@@ -5,15 +5,6 @@
 
 namespace Engine {
 
-Pixel Pixel::From(Color color) {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
-Color Pixel::ToColor() const {
-    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-}
-
 void Pixel::Cover(Color color) {
     if (color.a >= 1 || a == 0) {
         *this = From(color);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/math/scalar.h"
 #include "engine/math/vector.h"
 
 #include <cstdint>
@@ -25,6 +26,16 @@ struct Pixel {
     void Cover(Color color);
     bool operator==(const Pixel&) const = default;
 };
+
+// Here, where they are inlined: painting turns every texel it touches into a colour and back.
+inline Pixel Pixel::From(Color color) {
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+inline Color Pixel::ToColor() const {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
 
 /// The pixels from `Min` up to, but not including, `Max`.
 struct PixelRect {

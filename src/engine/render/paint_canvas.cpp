@@ -35,6 +35,30 @@ Color mixed(Color from, Color to, float t) {
     return alpha > 0 ? Lerp(from, to, to.a * t / alpha).WithAlpha(alpha) : from.WithAlpha(0);
 }
 
+/// The texels of row `y` of `area` that a dab of `radius` round `center` may reach, a texel to spare all round: a
+/// dab is round, and the corners of its square are left as they are.
+std::optional<std::pair<int, int>> rowWithin(const PixelRect& area, int y, Vec2 center, float radius) {
+    const float bound = radius + 1;
+    const float across = static_cast<float>(y) + 0.5f - center.y;
+    const float reach = bound * bound - across * across;
+    if (reach < 0) {
+        return std::nullopt;
+    }
+    const float half = std::sqrt(reach);
+    const int from = std::max(area.Min.x, static_cast<int>(std::floor(center.x - half - 0.5f)));
+    const int to = std::min(area.Max.x, static_cast<int>(std::ceil(center.x + half - 0.5f)) + 1);
+    return std::pair{from, to};
+}
+
+/// How much of a dab reaches a texel `distance` from its middle: a smooth step from `radius` in to `solidRadius`,
+/// worked out only in between.
+float coverAt(float distance, float radius, float solidRadius) {
+    if (distance >= radius) {
+        return 0;
+    }
+    return distance <= solidRadius ? 1 : SmoothStep(radius, solidRadius, distance);
+}
+
 } // namespace
 
 bool PaintCanvas::Paint(const PaintBrush& brush, Vec3 worldPoint, const Camera& camera) {
@@ -56,14 +80,32 @@ void PaintCanvas::PaintAtUv(const PaintBrush& brush, Vec2 uv) {
     const float radius = brush.Radius * static_cast<float>(picture.Size().x);
     const float solidRadius = std::min(radius * (1 - brush.Softness), radius - 1);
     const PixelRect area = picture.Pixels().Area().Intersection({Vec2i(center - radius), Vec2i(center + radius) + 1});
+    // A clear brush leaves a clear texel as it is, and a wipe mostly passes over paint that is wiped already.
+    const bool wipes = brush.Tint.a <= 0;
 
     Bitmap& pixels = picture.Edit(area);
     for (int y = area.Min.y; y < area.Max.y; ++y) {
-        for (int x = area.Min.x; x < area.Max.x; ++x) {
-            const float cover = SmoothStep(radius, solidRadius, glm::distance(Vec2(x, y) + 0.5f, center));
-            if (cover > 0) {
-                Pixel& pixel = pixels.At(x, y);
-                pixel = Pixel::From(mixed(pixel.ToColor(), brush.Tint, Clamp01(cover * brush.Strength)));
+        const std::optional<std::pair<int, int>> row = rowWithin(area, y, center, radius);
+        if (!row) {
+            continue;
+        }
+        const float across = static_cast<float>(y) + 0.5f - center.y;
+        for (int x = row->first; x < row->second; ++x) {
+            Pixel& pixel = pixels.At(x, y);
+            if (wipes && pixel.a == 0) {
+                continue;
+            }
+            const float along = static_cast<float>(x) + 0.5f - center.x;
+            const float cover = coverAt(std::sqrt(along * along + across * across), radius, solidRadius);
+            if (cover <= 0) {
+                continue;
+            }
+            const float strength = Clamp01(cover * brush.Strength);
+            if (wipes) {
+                // What `mixed` gives for a clear colour: less alpha, and the colour under it as it was.
+                pixel.a = Pixel::From(Colors::Clear.WithAlpha(Lerp(pixel.ToColor().a, brush.Tint.a, strength))).a;
+            } else {
+                pixel = Pixel::From(mixed(pixel.ToColor(), brush.Tint, strength));
             }
         }
     }

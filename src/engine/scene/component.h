@@ -35,6 +35,10 @@ protected:
     /// Takes over the authored fields of the component of which this is the copy.
     virtual void CopyFieldsFrom(const Component& /*original*/) {}
 
+    /// Leaves it out of the per-frame updates from now on, for one that has nothing left to do in them. A copy of it
+    /// is updated again.
+    void StopUpdates() { _wantedTicks &= ~UpdateTick; }
+
 private:
     friend class Scene;
     friend class SceneObject;

@@ -162,6 +162,8 @@ private:
     void collectActivityChanges(std::vector<Ref<Component>>& affected);
     void collectComponents(Search search, std::vector<Ref<Component>>& found) const;
     void invalidatePose();
+    /// Brings the world matrix and rotation up to date with the local pose and the parents'.
+    void refreshPose() const;
 
     SceneObject* _parent = nullptr;
     ObjectList _children;
@@ -171,6 +173,7 @@ private:
     Quat _localRotation;
     Vec3 _localScale{1};
     mutable Mat4 _worldMatrix;
+    mutable Quat _worldRotation;
     mutable std::uint32_t _poseVersion = 0;
     mutable bool _isPoseStale = true;
 

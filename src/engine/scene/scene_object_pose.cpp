@@ -22,7 +22,8 @@ void SceneObject::SetLocalScale(Vec3 scale) {
 }
 
 Quat SceneObject::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    refreshPose();
+    return _worldRotation;
 }
 
 Vec3 SceneObject::WorldScale() const {
@@ -40,13 +41,19 @@ void SceneObject::SetRotation(Quat rotation) {
 }
 
 const Mat4& SceneObject::WorldMatrix() const {
+    refreshPose();
+    return _worldMatrix;
+}
+
+// The rotation is kept beside the matrix, as things ask for it every frame all down a figure's or a vehicle's parts.
+void SceneObject::refreshPose() const {
     if (_isPoseStale) {
         const Mat4 local = ComposeMatrix(_localPosition, _localRotation, _localScale);
         _worldMatrix = _parent ? _parent->WorldMatrix() * local : local;
+        _worldRotation = _parent ? _parent->Rotation() * _localRotation : _localRotation;
         _isPoseStale = false;
         ++_poseVersion;
     }
-    return _worldMatrix;
 }
 
 // Undone step by step, because a scale of zero (a thing about to pop up) leaves the matrix without an inverse.

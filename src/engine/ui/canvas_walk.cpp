@@ -22,9 +22,13 @@ void applyPress(InheritedLook& look, const Button& button, const RectTransform& 
     look.IsGreyed |= !button.IsInteractable();
 }
 
+/// A rectangle that is scaled to nothing, about to pop up, neither shows nor catches the pointer.
+bool isWalked(const SceneObject& object) {
+    return object.IsActive() && object.LocalScale().x != 0 && object.LocalScale().y != 0;
+}
+
 void walk(const SceneObject& object, InheritedLook look, const Visit& visit) {
-    // A rectangle that is scaled to nothing, about to pop up, neither shows nor catches the pointer.
-    if (!object.IsActive() || object.LocalScale().x == 0 || object.LocalScale().y == 0) {
+    if (!isWalked(object)) {
         return;
     }
     if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>(); group && group->IsEnabled()) {
@@ -48,6 +52,37 @@ void walk(const SceneObject& object, InheritedLook look, const Visit& visit) {
 
 void WalkCanvas(const Canvas& canvas, const Visit& visit) {
     walk(*canvas.Object(), {}, visit);
+}
+
+namespace {
+
+using Catches = std::function<bool(const RectTransform&)>;
+
+// The walk above turned round: children from the last, then their parent. A group that lets the pointer through does
+// so for all below it.
+const RectTransform* topCatching(const SceneObject& object, const Catches& catches) {
+    if (!isWalked(object)) {
+        return nullptr;
+    }
+    if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>();
+        group && group->IsEnabled() && !group->BlocksPointer()) {
+        return nullptr;
+    }
+    for (int index = object.ChildCount() - 1; index >= 0; --index) {
+        if (const ObjectRef child = object.Child(index); !child->Get<Canvas>()) {
+            if (const RectTransform* found = topCatching(*child, catches)) {
+                return found;
+            }
+        }
+    }
+    const Ref<RectTransform> rect = object.Get<RectTransform>();
+    return rect && catches(*rect) ? rect.Get() : nullptr;
+}
+
+} // namespace
+
+const RectTransform* TopCatchingRectangle(const Canvas& canvas, const Catches& catches) {
+    return topCatching(*canvas.Object(), catches);
 }
 
 } // namespace Engine

@@ -21,4 +21,9 @@ struct InheritedLook {
 /// Visits the active rectangles of a canvas in drawing order, leaving out those of canvases below it.
 void WalkCanvas(const Canvas& canvas, const std::function<void(const RectTransform&, const InheritedLook&)>& visit);
 
+/// The last of the rectangles that `WalkCanvas` visits with `BlocksPointer` for which `catches` holds, the one drawn
+/// on top; nothing when there is none. It looks from the top down and stops at the first that catches.
+const RectTransform* TopCatchingRectangle(const Canvas& canvas,
+                                          const std::function<bool(const RectTransform&)>& catches);
+
 } // namespace Engine

@@ -12,6 +12,11 @@ namespace Engine {
 namespace {
 
 bool hasLiveHandler(const SceneObject& object) {
+    // Most rectangles have no handler at all, which the first look tells without copying the list of components.
+    const Ref<PointerHandler> first = object.Get<PointerHandler>();
+    if (!first || first.As<Component>()->IsLive()) {
+        return static_cast<bool>(first);
+    }
     return std::ranges::any_of(object.Components(), [](const Ref<Component>& component) {
         return component->IsLive() && ComponentAs<PointerHandler>(component.Get());
     });
@@ -27,13 +32,9 @@ bool catches(const RectTransform& rect, Vec2 screenPoint) {
 }
 
 ObjectRef topRectangle(const Canvas& canvas, Vec2 screenPoint) {
-    ObjectRef top;
-    WalkCanvas(canvas, [&](const RectTransform& rect, const InheritedLook& look) {
-        if (look.BlocksPointer && catches(rect, screenPoint)) {
-            top = rect.Object();
-        }
-    });
-    return top;
+    const RectTransform* top =
+        TopCatchingRectangle(canvas, [screenPoint](const RectTransform& rect) { return catches(rect, screenPoint); });
+    return top ? top->Object() : nullptr;
 }
 
 ObjectRef nearestCollider(const Camera& camera, Vec2 screenPoint) {

@@ -56,6 +56,17 @@ struct LinksFields {
 
 struct Links : Authored<LinksFields> {};
 
+/// Counts its updates, and stops them after the second.
+struct Settler : Component {
+    int Updates = 0;
+
+    void OnUpdate() override {
+        if (++Updates == 2) {
+            StopUpdates();
+        }
+    }
+};
+
 struct SceneTest : EngineTest {
     ~SceneTest() override { App.reset(); }
 
@@ -121,6 +132,37 @@ TEST_F(SceneTest, AChildThatIsMovedAwayInTimeSurvivesItsParentAndKeepsItsPlace) 
     EXPECT_LT(glm::distance(child->Position(), Vec3(3, 2, 3)), 1e-5f);
     EXPECT_LT(glm::distance(child->LocalScale(), Vec3(2)), 1e-5f);
     EXPECT_NEAR(child->Euler().y, 90, 1e-3f);
+}
+
+TEST_F(SceneTest, AComponentThatStopsItsUpdatesIsNotUpdatedAgainButItsCopyIs) {
+    const ObjectRef object = SceneObject::Create("Settling");
+    const Ref<Settler> settler = object->Add<Settler>();
+    RunFrames(4);
+    EXPECT_EQ(settler->Updates, 2);
+    object->SetActive(false);
+    object->SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(settler->Updates, 2) << "switched off and on, it stays stopped";
+    const Ref<Settler> copy = object->Copy()->Get<Settler>();
+    RunFrames(3);
+    EXPECT_EQ(copy->Updates, 2);
+}
+
+TEST_F(SceneTest, AWorldRotationFollowsEveryChangeAboveIt) {
+    const ObjectRef top = Builder(SceneObject::Create("Top")).Turned({0, 30, 0});
+    const ObjectRef middle = Builder(top).Child("Middle").Turned({20, 0, 0});
+    const ObjectRef bottom = Builder(middle).Child("Bottom").Turned({0, 0, 10});
+    const auto expectRotation = [&](Quat expected, const char* after) {
+        EXPECT_LT(std::abs(std::abs(glm::dot(bottom->Rotation(), expected)) - 1), 1e-6f) << after;
+        EXPECT_LT(glm::distance(bottom->ToWorld({0, 0, 1}), expected * Vec3(0, 0, 1)), 1e-5f) << after;
+    };
+    expectRotation(top->LocalRotation() * middle->LocalRotation() * bottom->LocalRotation(), "built");
+    top->SetLocalRotation(FromEuler({0, -45, 0}));
+    expectRotation(FromEuler({0, -45, 0}) * middle->LocalRotation() * bottom->LocalRotation(), "the top turned");
+    middle->SetRotation(FromEuler({0, 0, 90}));
+    expectRotation(FromEuler({0, 0, 90}) * bottom->LocalRotation(), "the middle turned in the world");
+    bottom->SetParent(top);
+    expectRotation(FromEuler({0, 0, 90}) * FromEuler({0, 0, 10}), "moved up, keeping its place in the world");
 }
 
 TEST_F(SceneTest, ACopyPointsIntoItselfAndSharesWhatIsOutside) {

@@ -131,6 +131,31 @@ TEST_F(UiTest, OverlaysComeBeforeWorldCanvasesAndThoseBeforeColliders) {
     EXPECT_THAT(onKey->Take(), ElementsAre("enter", "down", "begin", "drag 20", "up"));
 }
 
+TEST_F(UiTest, ThePointerGoesToTheButtonDrawnOnTopThatCatchesIt) {
+    std::vector<std::string> clicked;
+    const auto button = [&](UiBuilder parent, std::string name) {
+        const UiBuilder made = parent.Child(name).Place({0, 0}, {300, 100}).With<Button>();
+        made.Get<Button>()->OnClick.Subscribe(made.Object(), [&clicked, name] { clicked.push_back(name); });
+        return made;
+    };
+    const UiBuilder under = button(Page, "Under");
+    const UiBuilder badge = button(under, "Badge");
+    const UiBuilder top = Page.Child("Top").With<CanvasGroup>();
+    button(top, "Over");
+    const std::vector<std::pair<std::function<void()>, std::string>> steps{
+        {[] {}, "Over"},
+        {[&] { top.Get<CanvasGroup>()->SetBlocksPointer(false); }, "Badge"},
+        {[&] { badge.Scaled(0); }, "Under"},
+        {[&] { badge.Scaled(1); }, "Badge"},
+        {[&] { top.Get<CanvasGroup>()->SetBlocksPointer(true); }, "Over"},
+    };
+    for (const auto& [change, expected] : steps) {
+        change();
+        Tap(Middle);
+        EXPECT_THAT(std::exchange(clicked, {}), ElementsAre(expected));
+    }
+}
+
 TEST_F(UiTest, AButtonIsListedExactlyWhenATapClicksIt) {
     const UiBuilder group = Page.Child("Group").With<CanvasGroup>();
     const UiBuilder button = group.Child("Go").Place({0, 0}, {300, 100}).With<Button>();

@@ -1,5 +1,6 @@
 #include "content/levels/carwash/car_dirt.h"
 
+#include "content/levels/carwash/foam_heaps.h"
 #include "content/models/props/scenery.h"
 #include "content/models/vehicles/car.h"
 #include "engine/mesh/mesh_cache.h"
@@ -141,6 +142,10 @@ void FoamDab::OnUpdate() {
         _hasLanded = true;
         land();
     }
+    if (_hasLanded) {
+        // Hundreds of marks stay on the car once they have landed, with nothing left to watch for.
+        StopUpdates();
+    }
 }
 
 void FoamDab::land() {
@@ -151,6 +156,7 @@ void FoamDab::land() {
     if (joinsNeighbour()) {
         Object()->Get<MeshRenderer>()->SetEnabled(false);
     } else {
+        heaps()->File(Ref<FoamDab>(this));
         swell().Forget();
     }
     rinse().Forget();
@@ -161,16 +167,13 @@ bool FoamDab::ShowsBubbles() const {
 }
 
 bool FoamDab::joinsNeighbour() const {
-    if (_joinsWithin <= 0) {
-        return false;
-    }
-    const ObjectRef self = Object();
-    const Vec3 at = self->Position();
-    return std::ranges::any_of(self->Parent()->Children(), [&](const ObjectRef& other) {
-        const Ref<FoamDab> mark = other->Get<FoamDab>();
-        return other != self && mark && mark->HasLanded() && mark->ShowsBubbles() &&
-               glm::distance(other->Position(), at) < _joinsWithin;
-    });
+    return _joinsWithin > 0 && heaps()->HasHeapWithin(Object()->Position(), _joinsWithin, this);
+}
+
+Ref<FoamHeaps> FoamDab::heaps() const {
+    const ObjectRef part = Object()->Parent();
+    const Ref<FoamHeaps> heaps = part->Get<FoamHeaps>();
+    return heaps ? heaps : part->Add<FoamHeaps>();
 }
 
 void FoamDab::dab(const char* film, const PaintBrush& brush) const {

@@ -6,6 +6,8 @@
 
 namespace Pellbrook::Content {
 
+class FoamHeaps;
+
 /// Two films over a car's paint: grime on a child "Dirt" of `car`, and a clear one, "Lather", that the foam whitens.
 /// Washing wipes the grime away where the foam lands.
 void AddCarFilms(Builder car, const Vehicles::CarLook& look);
@@ -47,6 +49,8 @@ private:
     void OnUpdate() override;
     void land();
     bool joinsNeighbour() const;
+    /// Those of the part of the car that it lies on.
+    Ref<FoamHeaps> heaps() const;
     Task<> swell();
     Task<> rinse();
     void dab(const char* film, const PaintBrush& brush) const;
