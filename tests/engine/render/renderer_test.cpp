@@ -239,6 +239,33 @@ TEST_F(RendererTest, ShowsAPlainerMeshWhereOneIsSmallInThePicture) {
     EXPECT_EQ(drawnTriangles(), ball->TriangleCount() + 12);
 }
 
+TEST_F(RendererTest, ACasterSmallInTheShadowMapCastsTheSameShadowFromAPlainerCopy) {
+    LookDownOnSunlitGround(30);
+    const MeshPtr ball = meshOf(Sphere(0.25f));
+    // Shown in full wherever it is; only its shadow may come from a copy.
+    FarVersion far{.Detail = {.Share = 0.5f, .Error = 0.004f}, .Below = 0.001f};
+    const Builder mover = Root.Child("Mover").At({1, 2, -1}).Shows(ball).ShowsFar(far);
+    const float lit = SeenAt({-1.5f, 0, 3}).r;
+    const auto isShaded = [&](float x, float z) { return SeenAt({x, 0, z}).r < lit - 0.1f; };
+    const auto shadowAfterMoving = [&](bool castsPlainer) {
+        far.CastsPlainer = castsPlainer;
+        mover->Get<MeshRenderer>()->SetFarVersion(far);
+        mover.At({-1, 2, -1});
+        Display.Draw();
+        mover.At({-1, 2, -0.5f});
+        const int triangles = Display.Draw().Triangles;
+        // The sun stands 45 degrees high behind the ball, which is two metres up.
+        EXPECT_TRUE(isShaded(-1, 1.5f)) << castsPlainer;
+        EXPECT_FALSE(isShaded(-1.4f, 1.5f)) << castsPlainer;
+        EXPECT_FALSE(isShaded(-1, 1)) << castsPlainer << ": it left where it was";
+        return triangles;
+    };
+    const int full = shadowAfterMoving(false);
+    const int plainer = shadowAfterMoving(true);
+    EXPECT_LT(plainer, full);
+    EXPECT_GT(plainer, full - static_cast<int>(ball->TriangleCount()) / 2) << "the ball is shown as it is";
+}
+
 struct FurnisherFields {
     Color Paint;
 };
