@@ -118,6 +118,23 @@ TEST_F(RendererTest, FollowsEveryChangeToAMeshItHasAlreadyDrawn) {
     EXPECT_THAT(SeenAt(moved), Looks(Background));
 }
 
+TEST_F(RendererTest, UnderAStillCameraPicksTheFacingTrianglesAgainOnceAMeshOrItsPlaceInThePoolChanges) {
+    const Builder green = AddCard({-1.5f, 0, 0}, 1, Materials::Unlit(Green));
+    const Builder red = AddCard({1.5f, 0, 0}, 1, Materials::Unlit(Red));
+    EXPECT_THAT(SeenAt({1.5f, 0, 0}), Looks(Red));
+
+    // Large enough to make the vertex pool start over, and so store the red card elsewhere in it.
+    green->SetActive(false);
+    Model ball;
+    ball.Add(Sphere(0.5f)).Repeated(400, {0, 0, 0.01f});
+    Root.Child("Balls").At({0, -3, 5}).Shows(Share(ball.Build()), Materials::Unlit(Blue));
+    EXPECT_THAT(SeenAt({1.5f, 0, 0}), Looks(Red));
+    EXPECT_THAT(SeenAt({-1.5f, 0, 0}), Looks(Background));
+
+    red->Get<MeshRenderer>()->SetMesh(meshOf(Box({2, 2, 0.1f})));
+    EXPECT_THAT(SeenAt({1.5f, 0.8f, -0.05f}), Looks(Red));
+}
+
 TEST_F(RendererTest, DrawsThousandsOfMeshesInOneCallAndSkipsThoseOutOfView) {
     constexpr int Count = 3000;
     AddCard({0, 2, 0}, 1, Materials::Unlit(Red)).CastsNoShadow();
