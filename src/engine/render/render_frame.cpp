@@ -47,8 +47,7 @@ RenderFrame RenderFrame::Capture(Vec2i size, Vec2 screenSize) {
     }
     frame.Lists = collectLists(frame.View, size, screenSize);
     // The region that the renderer fits may be larger, never smaller: its texels are at least this wide.
-    const float shadowTexelSize =
-        ShadowRegion::Fit(frame.View, frame.FocusDistance, frame.TowardsSun, {}).TexelSize();
+    const float shadowTexelSize = ShadowRegion::Fit(frame.View, frame.FocusDistance, frame.TowardsSun, {}).TexelSize();
     frame.Items.reserve(Roster<MeshRenderer>::Members().size());
     for (const Ref<MeshRenderer>& renderer : Roster<MeshRenderer>::Members()) {
         renderer->AppendItems(frame.Items, frame.View, shadowTexelSize);
