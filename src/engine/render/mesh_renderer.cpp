@@ -62,7 +62,9 @@ MeshPtr MeshRenderer::plainerCaster(const MeshPtr& shown, float shadowTexelSize)
         return nullptr;
     }
     MeshPtr caster = _farChoice.ChooseCaster(_mesh, Object()->WorldMatrix(), shadowTexelSize);
-    return caster == shown || caster == _mesh ? nullptr : caster;
+    // A far version shown may already be plainer than the caster.
+    const bool pays = caster && shown && caster->TriangleCount() < shown->TriangleCount();
+    return pays ? caster : nullptr;
 }
 
 void MeshRenderer::AppendItems(std::vector<DrawItem>& items, const Viewpoint& view, float shadowTexelSize) const {
