@@ -40,6 +40,8 @@ const Post Posts[] = {
 
 const Post MascotPost{{3.4f, 0, 4}, 72, {}};
 constexpr int HomeFigurePoseStride = 2;
+/// Of the soft shapes under the staff, a few pixels wide at home.
+constexpr float HomeShadowDetail = 0.5f;
 
 /// Figures that dance on the spot would make the shadow map redraw their tiles, and every static caster in them,
 /// each frame. At home's distance a soft shape where the sun throws their shadow grounds them as well.
@@ -61,7 +63,7 @@ void addSunShadow(Builder figure, float figureYaw) {
     const MeshPtr mesh = CachedMesh("Station/StaffSunShadow", [] {
         Model model;
         model.Add(ContactDecal(Size, Fade)).At({0, 0, Size.y / 2}).Painted(Palette::Shadow.WithAlpha(Opacity));
-        return model.Build();
+        return model.Build(HomeShadowDetail);
     });
     figure.Child("SunShadow")
         .At(Axis::Up * Lift)
@@ -71,7 +73,7 @@ void addSunShadow(Builder figure, float figureYaw) {
 
 Builder addFigure(Builder root, std::string name, const Post& post, float scale) {
     const Builder figure = root.Child(std::move(name)).At(post.Position).Turned({0, post.Yaw, 0}).Scaled(scale);
-    People::AddFootShadow(figure);
+    People::AddFootShadow(figure, HomeShadowDetail);
     return figure.Inactive();
 }
 

@@ -14,9 +14,25 @@ struct FarEntry {
     MeshPtr Far;
 };
 
+/// A version that only casts shadows is kept under a share of its own.
+constexpr float CasterShare = -1;
+
 struct FarCache {
     std::mutex Mutex;
     std::map<std::tuple<const Mesh*, float, float>, FarEntry> Entries;
+
+    template <class Make>
+    MeshPtr Find(const MeshPtr& near, float share, float error, Make make) {
+        const std::scoped_lock lock(Mutex);
+        const std::tuple key{near.get(), share, error};
+        if (const auto found = Entries.find(key); found != Entries.end() && found->second.Near.lock() == near) {
+            return found->second.Far;
+        }
+        forgetFreed();
+        MeshPtr far = Share(make());
+        Entries[key] = {near, far};
+        return far;
+    }
 
     void forgetFreed() {
         std::erase_if(Entries, [](const auto& entry) { return entry.second.Near.expired(); });
@@ -34,17 +50,15 @@ MeshPtr FarVersionOf(const MeshPtr& near, FarDetail detail) {
     if (!near) {
         return nullptr;
     }
-    FarCache& versions = cache();
-    const std::scoped_lock lock(versions.Mutex);
-    const std::tuple key{near.get(), detail.Share, detail.Error};
-    if (const auto found = versions.Entries.find(key);
-        found != versions.Entries.end() && found->second.Near.lock() == near) {
-        return found->second.Far;
+    return cache().Find(near, detail.Share, detail.Error,
+                        [&] { return Simplified(*near, detail.Share, detail.Error); });
+}
+
+MeshPtr CasterVersionOf(const MeshPtr& near, float error) {
+    if (!near) {
+        return nullptr;
     }
-    versions.forgetFreed();
-    MeshPtr far = Share(Simplified(*near, detail.Share, detail.Error));
-    versions.Entries[key] = {near, far};
-    return far;
+    return cache().Find(near, CasterShare, error, [&] { return SimplifiedCaster(*near, error); });
 }
 
 void ReleaseFarVersionsOfFreedMeshes() {

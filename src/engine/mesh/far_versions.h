@@ -16,6 +16,9 @@ struct FarDetail {
 /// kept while `near` lives, so that it is built again only with its model.
 MeshPtr FarVersionOf(const MeshPtr& near, FarDetail detail);
 
+/// A plainer copy of `near` that only casts shadows (`SimplifiedCaster`), built and kept as far versions are.
+MeshPtr CasterVersionOf(const MeshPtr& near, float error);
+
 /// Lets go of the far versions whose near mesh is gone. `ReleaseUnusedMeshes` calls it.
 void ReleaseFarVersionsOfFreedMeshes();
 

@@ -102,7 +102,11 @@ Shape TwoSided(Shape shape) {
 }
 
 Shape ContactDecal(Vec2 size, float fade) {
-    return {[=](float) {
+    // The fade hides the steps of its corners: finer than at full detail would only add triangles.
+    constexpr float CornerSegments = 4;
+    constexpr int FewestCornerSegments = 2;
+    return {[=](float detail) {
+        const int cornerSegments = SegmentCount(CornerSegments, std::min(detail, 1.0f), FewestCornerSegments);
         struct Band {
             float Spread;
             float Alpha;
@@ -112,7 +116,7 @@ Shape ContactDecal(Vec2 size, float fade) {
         Mesh mesh;
         for (const Band band : Bands) {
             const float margin = fade * band.Spread;
-            for (const Vec3& point : Flat(RoundedRectangle(size + 2 * margin, radius + margin))) {
+            for (const Vec3& point : Flat(RoundedRectangle(size + 2 * margin, radius + margin, cornerSegments))) {
                 mesh.Vertices.push_back(
                     {.Position = point, .Normal = Axis::Up, .Tint = Colors::White.WithAlpha(band.Alpha)});
             }

@@ -23,7 +23,7 @@ Shape Patch(const std::function<Vec3(float u, float v)>& point, int uSegments, i
 Shape TwoSided(Shape shape);
 
 /// A rounded rectangle on y = 0, opaque inside `size` and fading out over `fade`: the soft shadow that grounds a thing.
-/// Paint it in a translucent colour and draw it blended.
+/// Paint it in a translucent colour and draw it blended. Below full detail its corners have fewer steps.
 Shape ContactDecal(Vec2 size, float fade);
 
 } // namespace Engine

@@ -17,6 +17,19 @@ std::vector<std::uint32_t> simplifiedIndices(const Mesh& mesh, std::span<const s
     return kept;
 }
 
+/// The mesh with one vertex for each position, the first that had it; its sub-meshes stay as they were.
+Mesh weldedByPosition(const Mesh& mesh) {
+    const meshopt_Stream positions{&mesh.Vertices.front().Position.x, sizeof(Vec3), sizeof(Vertex)};
+    std::vector<std::uint32_t> remap(mesh.Vertices.size());
+    const std::size_t count = meshopt_generateVertexRemapMulti(remap.data(), mesh.Indices.data(), mesh.Indices.size(),
+                                                               mesh.Vertices.size(), &positions, 1);
+    Mesh welded{.Vertices = std::vector<Vertex>(count), .Indices = mesh.Indices, .SubMeshStarts = mesh.SubMeshStarts};
+    meshopt_remapVertexBuffer(welded.Vertices.data(), mesh.Vertices.data(), mesh.Vertices.size(), sizeof(Vertex),
+                              remap.data());
+    meshopt_remapIndexBuffer(welded.Indices.data(), mesh.Indices.data(), mesh.Indices.size(), remap.data());
+    return welded;
+}
+
 } // namespace
 
 Mesh Simplified(const Mesh& mesh, float share, float error) {
@@ -33,6 +46,13 @@ Mesh Simplified(const Mesh& mesh, float share, float error) {
     }
     result.Indices.shrink_to_fit();
     return OrderedForDrawing(std::move(result));
+}
+
+Mesh SimplifiedCaster(const Mesh& mesh, float error) {
+    if (mesh.Indices.empty() || !IsWellFormed(mesh)) {
+        return mesh;
+    }
+    return Simplified(weldedByPosition(mesh), 0, error);
 }
 
 } // namespace Engine

@@ -2,8 +2,18 @@
 
 #include "engine/render/viewpoint.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Engine {
 namespace {
+
+/// How far a caster's surface may stray from the mesh's, in texels of the shadow map: the map's filter spreads every
+/// edge of a shadow over more than that.
+constexpr float CasterErrorTexels = 1;
+/// The errors, as shares of a mesh's size, for which casters are made: a mesh has a few at most, whatever the sizes
+/// it is seen at. Below the least, a caster would keep nearly all of the mesh.
+constexpr std::array CasterErrors{0.04f, 0.02f, 0.01f, 0.005f};
 
 float largestScale(const Mat4& matrix) {
     return std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
@@ -32,10 +42,31 @@ MeshPtr FarChoice::Choose(const MeshPtr& near, const FarVersion& version, const 
     return _far;
 }
 
+MeshPtr FarChoice::ChooseCaster(const MeshPtr& near, const Mat4& localToWorld, float texelSize) {
+    if (!near) {
+        return near;
+    }
+    if (_near != near) {
+        measure(near);
+    }
+    const float size = 2 * _radius * largestScale(localToWorld);
+    const auto fits = [&](float error) { return error * size <= CasterErrorTexels * texelSize; };
+    const auto error = std::ranges::find_if(CasterErrors, fits);
+    if (size <= 0 || error == CasterErrors.end()) {
+        return near;
+    }
+    if (!_caster || _casterError != *error) {
+        _caster = CasterVersionOf(near, *error);
+        _casterError = *error;
+    }
+    return _caster;
+}
+
 void FarChoice::measure(const MeshPtr& near) {
     const Bounds bounds = near->ComputeBounds();
     _near = near;
     _far = nullptr;
+    _caster = nullptr;
     _center = bounds.IsEmpty() ? Vec3(0) : bounds.Center();
     _radius = bounds.IsEmpty() ? 0 : glm::length(bounds.Size()) / 2;
 }

@@ -11,6 +11,9 @@ struct FarVersion {
     FarDetail Detail;
     /// The share of the picture's height, spanned by the mesh's bounding sphere, below which the far version shows.
     float Below = 0;
+    /// Its shadow is cast from a plainer copy where the shadow map shows it small enough: for what moves, whose
+    /// shadow is drawn again every frame.
+    bool CastsPlainer = false;
 };
 
 /// Picks between a mesh and its far version by the size of the mesh in the picture. The mesh is measured, and its far
@@ -19,12 +22,18 @@ class FarChoice {
 public:
     MeshPtr Choose(const MeshPtr& near, const FarVersion& version, const Mat4& localToWorld, const Viewpoint& view);
 
+    /// The plainest copy of `near` that casts the shadow `near` casts, into a shadow map whose texels are
+    /// `texelSize` metres wide; `near` itself where no copy is plain enough to pay.
+    MeshPtr ChooseCaster(const MeshPtr& near, const Mat4& localToWorld, float texelSize);
+
 private:
     void measure(const MeshPtr& near);
 
     MeshPtr _near;
     MeshPtr _far;
     FarDetail _farDetail;
+    MeshPtr _caster;
+    float _casterError = 0;
     Vec3 _center{0};
     float _radius = 0;
 };

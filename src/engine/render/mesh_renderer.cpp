@@ -57,12 +57,32 @@ MeshPtr MeshRenderer::shownMesh(const Viewpoint& view) const {
     return _farChoice.Choose(posed, *_far, Object()->WorldMatrix(), view);
 }
 
-void MeshRenderer::AppendItems(std::vector<DrawItem>& items, const Viewpoint& view) const {
+MeshPtr MeshRenderer::plainerCaster(const MeshPtr& shown, float shadowTexelSize) const {
+    if (!_castsShadow || !_far || !_far->CastsPlainer || PosedMesh() != _mesh) {
+        return nullptr;
+    }
+    MeshPtr caster = _farChoice.ChooseCaster(_mesh, Object()->WorldMatrix(), shadowTexelSize);
+    // A far version shown may already be plainer than the caster.
+    const bool pays = caster && shown && caster->TriangleCount() < shown->TriangleCount();
+    return pays ? caster : nullptr;
+}
+
+void MeshRenderer::AppendItems(std::vector<DrawItem>& items, const Viewpoint& view, float shadowTexelSize) const {
     const MeshPtr mesh = shownMesh(view);
+    const MeshPtr caster = plainerCaster(mesh, shadowTexelSize);
+    appendSubMeshes(items, mesh, this, _castsShadow && !caster, true);
+    if (caster) {
+        // Named apart from the shown sub-meshes, which the renderer follows from frame to frame as well.
+        appendSubMeshes(items, caster, &_farChoice, true, false);
+    }
+}
+
+void MeshRenderer::appendSubMeshes(std::vector<DrawItem>& items, const MeshPtr& mesh, const void* source,
+                                   bool castsShadow, bool isShown) const {
     for (std::size_t subMesh = 0; mesh && subMesh < mesh->SubMeshCount(); ++subMesh) {
         const bool hasMaterial = subMesh < _materials.size() && _materials[subMesh];
         const Material& material = hasMaterial ? *_materials[subMesh] : DefaultMaterial;
-        items.push_back({.Source = this,
+        items.push_back({.Source = source,
                          .Shape = mesh,
                          .SubMesh = subMesh,
                          .LocalToWorld = Object()->WorldMatrix(),
@@ -70,7 +90,8 @@ void MeshRenderer::AppendItems(std::vector<DrawItem>& items, const Viewpoint& vi
                          .Tint = _overrides.FindColor(MaterialKeys::Tint).value_or(material.Tint()),
                          .Brightness = brightnessOf(material, _overrides),
                          .Emission = emissionOf(material, _overrides),
-                         .CastsShadow = _castsShadow});
+                         .CastsShadow = castsShadow,
+                         .IsShown = isShown});
     }
 }
 

@@ -45,12 +45,17 @@ public:
     /// It walks the vertices: not for every frame.
     Bounds WorldBounds() const;
 
-    /// Its sub-meshes as `view` sees them: those of the far version where the mesh is small in that picture.
-    void AppendItems(std::vector<DrawItem>& items, const Viewpoint& view) const;
+    /// Its sub-meshes as `view` sees them: those of the far version where the mesh is small in that picture. Where
+    /// a plainer copy casts its shadow into a map of texels `shadowTexelSize` wide, the copy's sub-meshes follow.
+    void AppendItems(std::vector<DrawItem>& items, const Viewpoint& view, float shadowTexelSize) const;
 
 private:
     /// A skinned mesh is posed anew for each picture, so it always shows itself.
     MeshPtr shownMesh(const Viewpoint& view) const;
+    /// Null where the shown mesh casts its own shadow.
+    MeshPtr plainerCaster(const MeshPtr& shown, float shadowTexelSize) const;
+    void appendSubMeshes(std::vector<DrawItem>& items, const MeshPtr& mesh, const void* source, bool castsShadow,
+                         bool isShown) const;
 
     mutable FarChoice _farChoice;
 };

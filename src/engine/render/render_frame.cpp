@@ -1,5 +1,6 @@
 #include "engine/render/render_frame.h"
 
+#include "engine/render/batching/shadow_region.h"
 #include "engine/render/camera.h"
 #include "engine/render/directional_light.h"
 #include "engine/render/draw_source.h"
@@ -46,9 +47,11 @@ RenderFrame RenderFrame::Capture(Vec2i size, Vec2 screenSize) {
         frame.Fog = shot.Fog;
     }
     frame.Lists = collectLists(frame.View, size, screenSize);
+    // The region that the renderer fits may be larger, never smaller: its texels are at least this wide.
+    const float shadowTexelSize = ShadowRegion::Fit(frame.View, frame.FocusDistance, frame.TowardsSun, {}).TexelSize();
     frame.Items.reserve(Roster<MeshRenderer>::Members().size());
     for (const Ref<MeshRenderer>& renderer : Roster<MeshRenderer>::Members()) {
-        renderer->AppendItems(frame.Items, frame.View);
+        renderer->AppendItems(frame.Items, frame.View, shadowTexelSize);
     }
     return frame;
 }

@@ -22,6 +22,8 @@ struct DrawItem {
     float Brightness = 1;
     Vec3 Emission;
     bool CastsShadow = true;
+    /// False for a plainer copy that casts the shadow of what is shown, and is not drawn itself.
+    bool IsShown = true;
 };
 
 /// Everything that one picture shows. It borrows from the scene, so it is drawn before the scene runs on.

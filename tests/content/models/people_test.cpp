@@ -65,7 +65,7 @@ std::size_t trianglesSeenFrom(const ObjectRef& figure, float distance) {
     const Viewpoint view{.Position = figure->Position() - Axis::Forward * distance};
     std::vector<DrawItem> items;
     for (const Ref<MeshRenderer>& renderer : figure->GetAllInChildren<MeshRenderer>()) {
-        renderer->AppendItems(items, view);
+        renderer->AppendItems(items, view, /*shadowTexelSize=*/0);
     }
     std::size_t triangles = 0;
     for (const DrawItem& item : items) {

@@ -90,6 +90,15 @@ TEST(MeshKit, SheetsFaceTheWayTheyPromise) {
     }
 }
 
+TEST(MeshKit, AContactDecalIsPlainerBelowFullDetailAndNoFinerAbove) {
+    const Shape decal = ContactDecal({1, 2}, 0.3f);
+    const Bounds full = decal.Tessellate(1).ComputeBounds();
+    const Bounds plain = decal.Tessellate(0.5f).ComputeBounds();
+    EXPECT_LT(decal.Tessellate(0.5f).TriangleCount(), decal.Tessellate(1).TriangleCount());
+    EXPECT_EQ(decal.Tessellate(2).TriangleCount(), decal.Tessellate(1).TriangleCount());
+    EXPECT_LT(glm::length(plain.Size() - full.Size()), 0.01f) << "it covers the same ground";
+}
+
 TEST(MeshKit, GroupsPlaceCopyAndPaintTheirParts) {
     constexpr Color Red{1, 0, 0, 1};
     constexpr Color Blue{0, 0, 1, 1};

@@ -167,6 +167,30 @@ TEST(MeshSimplifier, TakesNothingAwayThatWouldMoveTheSurfaceMoreThanAllowed) {
     EXPECT_GT(Simplified(sphere, 0.1f, 0.0001f).TriangleCount(), Simplified(sphere, 0.1f, 0.05f).TriangleCount());
 }
 
+TEST(MeshSimplifier, ACasterLosesWhatOnlyColoursAndNormalsKeptButKeepsItsShapeAndSubMeshes) {
+    // Every triangle with corners of its own, in a colour of its own, as a faceted and painted model has them.
+    const Mesh smooth = piecesInTwoSubMeshes();
+    Mesh faceted{.SubMeshStarts = smooth.SubMeshStarts};
+    for (const std::uint32_t index : smooth.Indices) {
+        Vertex& corner = faceted.Vertices.emplace_back(smooth.Vertices[index]);
+        corner.Tint = Color(static_cast<float>(faceted.Indices.size() / 3 % 7) / 7, 0.5f, 0.5f);
+        faceted.Indices.push_back(static_cast<std::uint32_t>(faceted.Indices.size()));
+    }
+    constexpr float Error = 0.01f;
+    EXPECT_GT(Simplified(faceted, 0, Error).TriangleCount(), faceted.TriangleCount() * 9 / 10);
+
+    const Mesh caster = SimplifiedCaster(faceted, Error);
+    ASSERT_EQ(caster.SubMeshCount(), faceted.SubMeshCount());
+    for (std::size_t subMesh = 0; subMesh < faceted.SubMeshCount(); ++subMesh) {
+        EXPECT_GT(caster.SubMesh(subMesh).size(), 0U) << subMesh;
+        EXPECT_LT(caster.SubMesh(subMesh).size(), faceted.SubMesh(subMesh).size() * 3 / 4) << subMesh;
+    }
+    const Bounds before = faceted.ComputeBounds();
+    const Bounds after = caster.ComputeBounds();
+    const float size = glm::length(before.Size());
+    EXPECT_LT(glm::length(after.Min - before.Min) + glm::length(after.Max - before.Max), 2 * Error * size);
+}
+
 TEST(MeshFarVersions, AreBuiltOnceSharedAndLetGoWithTheirNearMesh) {
     Model ball;
     ball.Add(Sphere(1));
@@ -175,6 +199,9 @@ TEST(MeshFarVersions, AreBuiltOnceSharedAndLetGoWithTheirNearMesh) {
 
     MeshPtr far = FarVersionOf(near, half);
     ASSERT_TRUE(far);
+    const MeshPtr caster = CasterVersionOf(near, half.Error);
+    EXPECT_EQ(CasterVersionOf(near, half.Error), caster);
+    EXPECT_NE(caster, far) << "a caster is a copy of its own";
     EXPECT_LT(far->TriangleCount(), near->TriangleCount());
     EXPECT_NE(FarVersionOf(near, {.Share = 0.25f, .Error = 0.05f}), far);
     const std::weak_ptr<const Mesh> watched = far;

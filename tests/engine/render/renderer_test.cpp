@@ -118,6 +118,23 @@ TEST_F(RendererTest, FollowsEveryChangeToAMeshItHasAlreadyDrawn) {
     EXPECT_THAT(SeenAt(moved), Looks(Background));
 }
 
+TEST_F(RendererTest, UnderAStillCameraPicksTheFacingTrianglesAgainOnceAMeshOrItsPlaceInThePoolChanges) {
+    const Builder green = AddCard({-1.5f, 0, 0}, 1, Materials::Unlit(Green));
+    const Builder red = AddCard({1.5f, 0, 0}, 1, Materials::Unlit(Red));
+    EXPECT_THAT(SeenAt({1.5f, 0, 0}), Looks(Red));
+
+    // Large enough to make the vertex pool start over, and so store the red card elsewhere in it.
+    green->SetActive(false);
+    Model ball;
+    ball.Add(Sphere(0.5f)).Repeated(400, {0, 0, 0.01f});
+    Root.Child("Balls").At({0, -3, 5}).Shows(Share(ball.Build()), Materials::Unlit(Blue));
+    EXPECT_THAT(SeenAt({1.5f, 0, 0}), Looks(Red));
+    EXPECT_THAT(SeenAt({-1.5f, 0, 0}), Looks(Background));
+
+    red->Get<MeshRenderer>()->SetMesh(meshOf(Box({2, 2, 0.1f})));
+    EXPECT_THAT(SeenAt({1.5f, 0.8f, -0.05f}), Looks(Red));
+}
+
 TEST_F(RendererTest, DrawsThousandsOfMeshesInOneCallAndSkipsThoseOutOfView) {
     constexpr int Count = 3000;
     AddCard({0, 2, 0}, 1, Materials::Unlit(Red)).CastsNoShadow();
@@ -237,6 +254,33 @@ TEST_F(RendererTest, ShowsAPlainerMeshWhereOneIsSmallInThePicture) {
     EXPECT_EQ(drawnTriangles(), plain + 12) << "another mesh, another far version";
     near.At({0, 0, 0});
     EXPECT_EQ(drawnTriangles(), ball->TriangleCount() + 12);
+}
+
+TEST_F(RendererTest, ACasterSmallInTheShadowMapCastsTheSameShadowFromAPlainerCopy) {
+    LookDownOnSunlitGround(30);
+    const MeshPtr ball = meshOf(Sphere(0.25f));
+    // Shown in full wherever it is; only its shadow may come from a copy.
+    FarVersion far{.Detail = {.Share = 0.5f, .Error = 0.004f}, .Below = 0.001f};
+    const Builder mover = Root.Child("Mover").At({1, 2, -1}).Shows(ball).ShowsFar(far);
+    const float lit = SeenAt({-1.5f, 0, 3}).r;
+    const auto isShaded = [&](float x, float z) { return SeenAt({x, 0, z}).r < lit - 0.1f; };
+    const auto shadowAfterMoving = [&](bool castsPlainer) {
+        far.CastsPlainer = castsPlainer;
+        mover->Get<MeshRenderer>()->SetFarVersion(far);
+        mover.At({-1, 2, -1});
+        Display.Draw();
+        mover.At({-1, 2, -0.5f});
+        const int triangles = Display.Draw().Triangles;
+        // The sun stands 45 degrees high behind the ball, which is two metres up.
+        EXPECT_TRUE(isShaded(-1, 1.5f)) << castsPlainer;
+        EXPECT_FALSE(isShaded(-1.4f, 1.5f)) << castsPlainer;
+        EXPECT_FALSE(isShaded(-1, 1)) << castsPlainer << ": it left where it was";
+        return triangles;
+    };
+    const int full = shadowAfterMoving(false);
+    const int plainer = shadowAfterMoving(true);
+    EXPECT_LT(plainer, full);
+    EXPECT_GT(plainer, full - static_cast<int>(ball->TriangleCount()) / 2) << "the ball is shown as it is";
 }
 
 struct FurnisherFields {

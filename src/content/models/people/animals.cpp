@@ -12,7 +12,7 @@ namespace {
 constexpr float AnimalDetail = 0.8f;
 
 /// As a figure's parts: plainer where a part spans less than this share of the picture's height, as at home.
-constexpr FarVersion FarPart{.Detail = {.Share = 0.4f, .Error = 0.02f}, .Below = 0.06f};
+constexpr FarVersion FarPart{.Detail = {.Share = 0.4f, .Error = 0.02f}, .Below = 0.06f, .CastsPlainer = true};
 
 /// An animal's moving parts, each modelled about its own pivot.
 struct Anatomy {

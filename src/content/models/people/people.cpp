@@ -8,6 +8,8 @@
 #include "engine/render/far_choice.h"
 #include "engine/render/material.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <mutex>
 
@@ -139,11 +141,11 @@ void ReadyMascot(DetailLevel detail) {
     readyFarVersions(mascotFigure(detail), detail);
 }
 
-void AddFootShadow(Builder root) {
-    const MeshPtr mesh = CachedMesh("People/FootShadow", [] {
+void AddFootShadow(Builder root, float detail) {
+    const MeshPtr mesh = CachedMesh(fmt::format("People/FootShadow/{}", detail), [detail] {
         Model model;
         model.Add(ContactDecal({0.26f, 0.2f}, 0.3f)).Painted(Palette::Shadow.WithAlpha(0.34f));
-        return model.Build();
+        return model.Build(detail);
     });
     root.Child("FootShadow").At({0, 0.012f, 0.02f}).Shows(mesh, Materials::ContactShadow());
 }

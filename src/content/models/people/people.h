@@ -20,8 +20,8 @@ Ref<ClipPlayer> AddMascot(Builder root, DetailLevel detail = DetailLevel::CloseU
 void ReadyPerson(const Appearance& who, DetailLevel detail = DetailLevel::CloseUp);
 void ReadyMascot(DetailLevel detail = DetailLevel::CloseUp);
 
-/// The soft shadow under a figure that stands on the ground.
-void AddFootShadow(Builder root);
+/// The soft shadow under a figure that stands on the ground, with plainer corners below full `detail`.
+void AddFootShadow(Builder root, float detail = 1);
 
 /// Puts a template for each `CustomerSkinId` into the catalogue.
 void RegisterCustomerSkins();

@@ -49,15 +49,19 @@ struct SceneryMeshes {
 
 SceneryMeshes meshesOf(std::string_view key, const std::function<Scenery()>& describe, SceneryOptions options) {
     std::optional<Scenery> scenery;
-    const auto build = [&](const char* name, Model Scenery::* layer) {
+    const auto build = [&](const char* name, Model Scenery::* layer, float detail) {
         return CachedMesh(fmt::format("{}/{}", key, name), [&] {
             if (!scenery) {
                 scenery = describe();
             }
-            return ((*scenery).*layer).Build(options.Detail);
+            return ((*scenery).*layer).Build(detail);
         });
     };
-    return {build("Solid", &Scenery::Solid), build("Ground", &Scenery::Ground), build("Shade", &Scenery::Shade)};
+    // The shade keeps its full detail: with plainer corners each run of its triangles would spread over more ground,
+    // and a close-up that sees some of it would draw more.
+    const float shadeDetail = std::max(options.Detail, 1.0f);
+    return {build("Solid", &Scenery::Solid, options.Detail), build("Ground", &Scenery::Ground, options.Detail),
+            build("Shade", &Scenery::Shade, shadeDetail)};
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace Pellbrook::Content::Vehicles {
 
 /// A vehicle's parts turn plainer where they span less than this share of the picture's height: in the wide views of
 /// the station and the street, never in a close-up. The surface then moves by less than a pixel.
-inline constexpr FarVersion FarPart{.Detail = {.Share = 0.5f, .Error = 0.004f}, .Below = 0.16f};
+inline constexpr FarVersion FarPart{.Detail = {.Share = 0.5f, .Error = 0.004f}, .Below = 0.16f, .CastsPlainer = true};
 
 struct VehicleMarks {
     ObjectRef Filler;

@@ -33,6 +33,11 @@ void PlacedMesh::MoveTo(const Mat4& localToWorld) {
     LocalToWorld = localToWorld;
     WorldBounds = {};
     ClusterBounds.clear();
+    // Its clusters may have changed with it: what they faced is picked again.
+    _facing.resize(Clusters->ClusterBounds().size());
+    for (Facing& facing : _facing) {
+        facing.IsKept = false;
+    }
     for (const Bounds& local : Clusters->ClusterBounds()) {
         WorldBounds.Include(ClusterBounds.emplace_back(local.Transformed(localToWorld)));
     }
@@ -45,6 +50,23 @@ Vec4 PlacedMesh::LocalEye(Vec4 worldEye) const {
         return Vec4(0);
     }
     return {glm::inverse(linear) * (Vec3(worldEye) - Vec3(LocalToWorld[3]) * worldEye.w), worldEye.w};
+}
+
+void PlacedMesh::AppendFacing(std::size_t cluster, Vec4 localEye, std::vector<std::uint32_t>& indices) {
+    const bool isPoint = localEye.w != 0;
+    if (!isPoint) {
+        Clusters->AppendFacing(cluster, localEye, Stored.First, indices);
+        return;
+    }
+    Facing& facing = _facing[cluster];
+    if (!facing.IsKept || facing.Eye != localEye || facing.FirstVertex != Stored.First) {
+        facing.Indices.clear();
+        Clusters->AppendFacing(cluster, localEye, Stored.First, facing.Indices);
+        facing.Eye = localEye;
+        facing.FirstVertex = Stored.First;
+        facing.IsKept = true;
+    }
+    indices.insert(indices.end(), facing.Indices.begin(), facing.Indices.end());
 }
 
 void PlacedMesh::AppendVertices(std::vector<WorldVertex>& vertices) const {

@@ -43,6 +43,19 @@ struct PlacedMesh {
     Vec4 LocalEye(Vec4 worldEye) const;
 
     void AppendVertices(std::vector<WorldVertex>& vertices) const;
+
+    /// Adds the cluster's triangles that face `localEye` (see `ClusteredMesh::AppendFacing`). Those that face a point
+    /// are kept for the next time: a mesh that stands still under a camera that does picks the same ones.
+    void AppendFacing(std::size_t cluster, Vec4 localEye, std::vector<std::uint32_t>& indices);
+
+private:
+    struct Facing {
+        Vec4 Eye{0};
+        std::uint32_t FirstVertex = 0;
+        bool IsKept = false;
+        std::vector<std::uint32_t> Indices;
+    };
+    std::vector<Facing> _facing; ///< One for each cluster.
 };
 
 /// One cluster, chosen for drawing.
@@ -51,9 +64,7 @@ struct ClusterRef {
     std::size_t Cluster = 0;
     Vec4 LocalEye;
 
-    void AppendIndices(std::vector<std::uint32_t>& indices) const {
-        Owner->Clusters->AppendFacing(Cluster, LocalEye, Owner->Stored.First, indices);
-    }
+    void AppendIndices(std::vector<std::uint32_t>& indices) const { Owner->AppendFacing(Cluster, LocalEye, indices); }
 };
 
 } // namespace Engine

@@ -62,7 +62,7 @@ public:
           _distantDepth(DistantViewWidth / (2 * std::min(view.HalfExtent().x, view.HalfExtent().y))) {}
 
     void AddMesh(PlacedMesh& placed) {
-        if (placed.WorldBounds.IsEmpty() || !_frustum.Touches(placed.WorldBounds)) {
+        if (!placed.Item->IsShown || placed.WorldBounds.IsEmpty() || !_frustum.Touches(placed.WorldBounds)) {
             return;
         }
         const MaterialSettings& settings = *placed.Item->Settings;
