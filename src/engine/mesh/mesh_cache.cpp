@@ -3,6 +3,7 @@
 #include "engine/mesh/draw_order.h"
 #include "engine/mesh/far_versions.h"
 
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
@@ -14,6 +15,9 @@ struct CacheEntry {
     std::weak_ptr<const Mesh> Shared;
     /// Held since the mesh was last asked for, so that an object made again and again does not build it each time.
     MeshPtr Kept;
+    /// Set while a thread builds the mesh: whoever asks for it meanwhile waits for that build, which is never longer
+    /// than making it again, instead of making it twice.
+    std::shared_future<MeshPtr> Building;
 };
 
 struct MeshCache {
@@ -40,24 +44,42 @@ MeshPtr noted(MeshPtr mesh) {
 
 MeshPtr CachedMesh(std::string_view key, const std::function<Mesh()>& build) {
     MeshCache& meshes = cache();
+    std::promise<MeshPtr> built;
+    std::shared_future<MeshPtr> othersBuild;
     {
         const std::scoped_lock lock(meshes.Mutex);
-        if (const auto found = meshes.Entries.find(key); found != meshes.Entries.end()) {
-            if (MeshPtr mesh = found->second.Shared.lock()) {
-                found->second.Kept = mesh;
-                return noted(std::move(mesh));
-            }
+        auto found = meshes.Entries.find(key);
+        if (found == meshes.Entries.end()) {
+            found = meshes.Entries.emplace(std::string(key), CacheEntry()).first;
+        }
+        CacheEntry& entry = found->second;
+        if (MeshPtr mesh = entry.Shared.lock()) {
+            entry.Kept = mesh;
+            return noted(std::move(mesh));
+        }
+        othersBuild = entry.Building;
+        if (!othersBuild.valid()) {
+            entry.Building = built.get_future().share();
         }
     }
-    // Built without the lock, since one model may ask for another.
-    MeshPtr mesh = Share(OrderedForDrawing(build()));
-    const std::scoped_lock lock(meshes.Mutex);
-    CacheEntry& entry = meshes.Entries[std::string(key)];
-    // Another thread may have built it meanwhile: everything shares the first.
-    if (MeshPtr first = entry.Shared.lock()) {
-        mesh = std::move(first);
+    if (othersBuild.valid()) {
+        return noted(othersBuild.get());
     }
-    entry = {mesh, mesh};
+    // Built without the lock, since one model may ask for another.
+    MeshPtr mesh;
+    try {
+        mesh = Share(OrderedForDrawing(build()));
+    } catch (...) {
+        const std::scoped_lock lock(meshes.Mutex);
+        meshes.Entries[std::string(key)].Building = {};
+        built.set_exception(std::current_exception());
+        throw;
+    }
+    {
+        const std::scoped_lock lock(meshes.Mutex);
+        meshes.Entries[std::string(key)] = {.Shared = mesh, .Kept = mesh, .Building = {}};
+    }
+    built.set_value(mesh);
     return noted(std::move(mesh));
 }
 
@@ -83,7 +105,8 @@ void ReleaseUnusedMeshes() {
     for (auto& [key, entry] : meshes.Entries) {
         entry.Kept.reset();
     }
-    std::erase_if(meshes.Entries, [](const auto& entry) { return entry.second.Shared.expired(); });
+    std::erase_if(meshes.Entries,
+                  [](const auto& entry) { return entry.second.Shared.expired() && !entry.second.Building.valid(); });
     ReleaseFarVersionsOfFreedMeshes();
 }
 

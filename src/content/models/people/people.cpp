@@ -8,8 +8,10 @@
 #include "engine/render/far_choice.h"
 #include "engine/render/material.h"
 
+#include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace Pellbrook::Content::People {
 namespace {
@@ -19,25 +21,50 @@ namespace {
 /// about a pixel at most.
 constexpr FarVersion FarPart{.Detail = {.Share = 0.4f, .Error = 0.02f}, .Below = 0.06f};
 
-/// The figures that this run has modelled so far. Any thread may model one, as the start-up screen does ahead.
+/// The figures that this run has modelled so far. Any thread may model one, as the start-up screen does ahead; whoever
+/// asks for a figure that another thread is modelling waits for that one rather than modelling it twice.
 class Figures {
 public:
     const Figure& Get(const std::string& name, DetailLevel detail, const std::function<Figure()>& model) {
+        const Key key{name, detail};
+        std::promise<void> modelled;
+        std::shared_future<void> othersModelling;
         {
             const std::scoped_lock lock(_mutex);
-            if (const auto known = _figures.find({name, detail}); known != _figures.end()) {
+            if (const auto known = _figures.find(key); known != _figures.end()) {
                 return known->second;
             }
+            const auto [modelling, isFirst] = _modelling.try_emplace(key, modelled.get_future().share());
+            othersModelling = isFirst ? std::shared_future<void>() : modelling->second;
         }
-        // Modelled without the lock, which others may want meanwhile; should one of them model it too, the first stays.
-        Figure figure = model();
+        if (othersModelling.valid()) {
+            othersModelling.get();
+            const std::scoped_lock lock(_mutex);
+            return _figures.at(key);
+        }
+        // Modelled without the lock, which others may want meanwhile.
+        std::optional<Figure> figure;
+        try {
+            figure = model();
+        } catch (...) {
+            const std::scoped_lock lock(_mutex);
+            _modelling.erase(key);
+            modelled.set_exception(std::current_exception());
+            throw;
+        }
         const std::scoped_lock lock(_mutex);
-        return _figures.try_emplace({name, detail}, std::move(figure)).first->second;
+        const Figure& kept = _figures.try_emplace(key, std::move(*figure)).first->second;
+        _modelling.erase(key);
+        modelled.set_value();
+        return kept;
     }
 
 private:
+    using Key = std::pair<std::string, DetailLevel>;
+
     std::mutex _mutex;
-    std::map<std::pair<std::string, DetailLevel>, Figure> _figures;
+    std::map<Key, Figure> _figures;
+    std::map<Key, std::shared_future<void>> _modelling;
 };
 
 Figures& figures() {
