@@ -55,6 +55,7 @@ private:
     DayDataPtr getDayData(int day) const;
 
     void enterDayStart();
+    void readyVisitors();
     Task<> enterFirstDay();
     Task<> enterUpgradeDay();
 
@@ -83,8 +84,11 @@ private:
     std::shared_ptr<DayCustomize> _dayCustomize;
     std::optional<GameData> _gameData;
     EarningSystem _earningSystem;
-    /// The next day's visitors, modelled while the day's end shows, and held until the next day's levels begin.
+    /// The day's visitors, modelled while the day's end or home's first frames show, and held until the day's levels
+    /// begin.
     ReadiedModels _readiedVisitors;
+    /// The day's first level, modelled while home shows, and handed to the day's flow.
+    ReadiedModels _readiedFirstLevel;
 };
 
 } // namespace Pellbrook::Day
