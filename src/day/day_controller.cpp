@@ -116,6 +116,7 @@ void DayController::enterDayStart() {
 }
 
 Task<> DayController::enterFirstDay() {
+    readyFirstLevel();
     _dayCamera->TransitToUpgradeAsync().Forget();
     co_await Delay(PauseBeforeLevels);
     _stateMachine.ChangeState(State::DayFlow);
@@ -198,10 +199,14 @@ Task<DayController::VisitorRef> DayController::execVisitor(std::shared_ptr<const
     co_return visitor;
 }
 
-void DayController::enterHome() {
-    // Home shows for seconds before the first level begins. Begun now, the work does not compete with the visitors'
-    // arrival for the processor.
+/// Home shows for seconds before the first level begins, the first day's opening view for one. Begun after the
+/// visitors' arrival, the work does not compete with it for the processor.
+void DayController::readyFirstLevel() {
     _readiedFirstLevel = DayFlow::ReadyFirstLevel(*_dayData, *_dayCustomize);
+}
+
+void DayController::enterHome() {
+    readyFirstLevel();
     _homeController->SetDayData(_dayData, _day);
     _homeController->SetActive(true);
     _homeController->GetMainCamera()->SetEnabled(true);

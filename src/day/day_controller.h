@@ -56,6 +56,7 @@ private:
 
     void enterDayStart();
     void readyVisitors();
+    void readyFirstLevel();
     Task<> enterFirstDay();
     Task<> enterUpgradeDay();
 
