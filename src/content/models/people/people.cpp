@@ -80,14 +80,19 @@ const Figure& mascotFigure(DetailLevel detail) {
     return figures().Get("Mascot", detail, [&] { return ModelMascot(detail); });
 }
 
-/// A wide figure's far versions are made where it is first seen small, so they are readied with it.
-void readyFarVersions(const Figure& figure, DetailLevel detail) {
-    if (detail == DetailLevel::Wide) {
-        for (const MeshPtr& mesh : figure.Meshes) {
-            if (mesh) {
-                FarVersionOf(mesh, FarPart.Detail);
-            }
+/// Far versions are made where a figure is first seen small, and kept while its parts live.
+void readyFarVersions(const Figure& figure) {
+    for (const MeshPtr& mesh : figure.Meshes) {
+        if (mesh) {
+            FarVersionOf(mesh, FarPart.Detail);
         }
+    }
+}
+
+/// A wide figure is seen small wherever it stands, so its far versions are readied with it.
+void readyFigure(const Figure& figure, DetailLevel detail) {
+    if (detail == DetailLevel::Wide) {
+        readyFarVersions(figure);
     }
 }
 
@@ -159,11 +164,11 @@ Ref<ClipPlayer> AddMascot(Builder root, DetailLevel detail, ClipPtr firstClip) {
 }
 
 void ReadyPerson(const Appearance& who, DetailLevel detail) {
-    readyFarVersions(personFigure(who, detail), detail);
+    readyFigure(personFigure(who, detail), detail);
 }
 
 void ReadyMascot(DetailLevel detail) {
-    readyFarVersions(mascotFigure(detail), detail);
+    readyFigure(mascotFigure(detail), detail);
 }
 
 void AddFootShadow(Builder root) {
@@ -183,7 +188,9 @@ void RegisterCustomerSkins() {
                 AddPerson(root, Cast::Customer(id));
                 root.Add<CustomerSkinRoot>();
             },
-            [id] { ReadyPerson(Cast::Customer(id)); });
+            // The templates are readied for the day's visitors and customer, whose close-up figures are seen small
+            // at home, where they arrive.
+            [id] { readyFarVersions(personFigure(Cast::Customer(id), DetailLevel::CloseUp)); });
     }
 }
 
