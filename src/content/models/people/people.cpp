@@ -80,19 +80,14 @@ const Figure& mascotFigure(DetailLevel detail) {
     return figures().Get("Mascot", detail, [&] { return ModelMascot(detail); });
 }
 
-/// Far versions are made where a figure is first seen small, and kept while its parts live.
-void readyFarVersions(const Figure& figure) {
-    for (const MeshPtr& mesh : figure.Meshes) {
-        if (mesh) {
-            FarVersionOf(mesh, FarPart.Detail);
-        }
-    }
-}
-
-/// A wide figure is seen small wherever it stands, so its far versions are readied with it.
-void readyFigure(const Figure& figure, DetailLevel detail) {
+/// A wide figure's far versions are made where it is first seen small, so they are readied with it.
+void readyFarVersions(const Figure& figure, DetailLevel detail) {
     if (detail == DetailLevel::Wide) {
-        readyFarVersions(figure);
+        for (const MeshPtr& mesh : figure.Meshes) {
+            if (mesh) {
+                FarVersionOf(mesh, FarPart.Detail);
+            }
+        }
     }
 }
 
@@ -164,11 +159,11 @@ Ref<ClipPlayer> AddMascot(Builder root, DetailLevel detail, ClipPtr firstClip) {
 }
 
 void ReadyPerson(const Appearance& who, DetailLevel detail) {
-    readyFigure(personFigure(who, detail), detail);
+    readyFarVersions(personFigure(who, detail), detail);
 }
 
 void ReadyMascot(DetailLevel detail) {
-    readyFigure(mascotFigure(detail), detail);
+    readyFarVersions(mascotFigure(detail), detail);
 }
 
 void AddFootShadow(Builder root) {
@@ -188,9 +183,7 @@ void RegisterCustomerSkins() {
                 AddPerson(root, Cast::Customer(id));
                 root.Add<CustomerSkinRoot>();
             },
-            // The templates are readied for the day's visitors and customer, whose close-up figures are seen small
-            // at home, where they arrive.
-            [id] { readyFarVersions(personFigure(Cast::Customer(id), DetailLevel::CloseUp)); });
+            [id] { ReadyPerson(Cast::Customer(id)); });
     }
 }
 
