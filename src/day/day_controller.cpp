@@ -90,12 +90,19 @@ DayDataPtr DayController::getDayData(int day) const {
     return DayData::GetDayData(_gameData->EntryOfDay(day).Name);
 }
 
+/// The visitors arrive in home's first frames, or after the upgrade screen. What the day's end or the start-up screen
+/// readied is met in the cache, and not modelled again.
+void DayController::readyVisitors() {
+    _readiedVisitors = ReadiedModels(Visitor::VisitorModelsOf(*_dayData));
+}
+
 void DayController::enterDayStart() {
     GlobalObjectManager::Instance().DestroyAll();
     sendWaitingVisitorAway();
     _day = PlayerData::Data().CurrentDay;
     _dayData = getDayData(_day);
     _dayCustomize = std::make_shared<DayCustomize>();
+    readyVisitors();
     _dayTransition->SetupDay();
     _dayCamera->Reset();
     AnalyticsManager::Instance().LogDayStart(_day);
@@ -109,6 +116,7 @@ void DayController::enterDayStart() {
 }
 
 Task<> DayController::enterFirstDay() {
+    readyFirstLevel();
     _dayCamera->TransitToUpgradeAsync().Forget();
     co_await Delay(PauseBeforeLevels);
     _stateMachine.ChangeState(State::DayFlow);
@@ -191,7 +199,14 @@ Task<DayController::VisitorRef> DayController::execVisitor(std::shared_ptr<const
     co_return visitor;
 }
 
+/// Home shows for seconds before the first level begins, the first day's opening view for one. Begun after the
+/// visitors' arrival, the work does not compete with it for the processor.
+void DayController::readyFirstLevel() {
+    _readiedFirstLevel = DayFlow::ReadyFirstLevel(*_dayData, *_dayCustomize);
+}
+
 void DayController::enterHome() {
+    readyFirstLevel();
     _homeController->SetDayData(_dayData, _day);
     _homeController->SetActive(true);
     _homeController->GetMainCamera()->SetEnabled(true);
@@ -207,7 +222,7 @@ void DayController::updateHome() {
 void DayController::enterDayFlow() {
     // The visitors have come by now: what they show holds their models.
     _readiedVisitors = {};
-    _dayFlow.emplace(_dayData, _dayCustomize, _dayTransition, _homeController);
+    _dayFlow.emplace(_dayData, _dayCustomize, _dayTransition, _homeController, std::move(_readiedFirstLevel));
     // The subscriptions belong to the flow, and so end with the day.
     const Ref<Owner> flow = &*_dayFlow;
     _dayFlow->OnLevelStart.Subscribe(flow, [this](int level) { onLevelStart(level); });

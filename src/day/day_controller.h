@@ -55,6 +55,8 @@ private:
     DayDataPtr getDayData(int day) const;
 
     void enterDayStart();
+    void readyVisitors();
+    void readyFirstLevel();
     Task<> enterFirstDay();
     Task<> enterUpgradeDay();
 
@@ -83,8 +85,11 @@ private:
     std::shared_ptr<DayCustomize> _dayCustomize;
     std::optional<GameData> _gameData;
     EarningSystem _earningSystem;
-    /// The next day's visitors, modelled while the day's end shows, and held until the next day's levels begin.
+    /// The day's visitors, modelled while the day's end or home's first frames show, and held until the day's levels
+    /// begin.
     ReadiedModels _readiedVisitors;
+    /// The day's first level, modelled while home shows, and handed to the day's flow.
+    ReadiedModels _readiedFirstLevel;
 };
 
 } // namespace Pellbrook::Day

@@ -2,6 +2,7 @@
 
 #include "day/day_transition.h"
 #include "day/screens/ui_manager.h"
+#include "day/visitor/visitor_readying.h"
 #include "engine/base/heap.h"
 #include "engine/mesh/mesh_cache.h"
 #include "services/ads/ad_manager.h"
@@ -18,17 +19,25 @@ void letPlayedLevelsGo() {
 } // namespace
 
 DayFlow::DayFlow(DayDataPtr dayData, std::shared_ptr<DayCustomize> dayCustomize, Ref<DayTransition> dayTransition,
-                 Ref<LevelControllerBase> homeController)
+                 Ref<LevelControllerBase> homeController, ReadiedModels firstLevel)
     : _dayData(std::move(dayData)),
       _dayCustomize(std::move(dayCustomize)),
       _homeController(homeController),
-      _dayTransition(dayTransition) {
+      _dayTransition(dayTransition),
+      _readiedNextLevel(std::move(firstLevel)) {
     _stateMachine.RegisterAction(State::Start, [this] { return enterStart(); });
     _stateMachine.RegisterAction(State::Level, [this] { enterLevel(); }, [this](float) { updateLevel(); });
     _stateMachine.RegisterAction(State::LevelCompleted, [this] { return enterLevelCompleted(); });
     _stateMachine.RegisterAction(State::LevelFailed, [this] { return enterLevelFailed(); });
     _stateMachine.RegisterAction(State::LevelTransition, [this] { return enterLevelTransition(); });
     _stateMachine.RegisterAction(State::Completed, [this] { _isCompleted = true; });
+}
+
+ReadiedModels DayFlow::ReadyFirstLevel(const DayData& day, const DayCustomize& customize) {
+    if (day.DayLevels.empty()) {
+        return {};
+    }
+    return ReadiedModels(modelsOf(day.DayLevels.front(), customize));
 }
 
 void DayFlow::Start() {
@@ -114,14 +123,23 @@ Task<> DayFlow::enterLevelTransition() {
     _stateMachine.ChangeState(State::Level);
 }
 
-/// The next level would model its cars and customers in its first frame; a worker models them while this one plays.
-/// The level that begins now drops what was readied for it, as it shows its own.
+/// The next level would model its cars and customers in its first frame; a worker models them while this one plays,
+/// with the day's customer, whom many levels serve. The level that begins now drops what was readied for it, as it
+/// shows its own.
 void DayFlow::readyNextLevel() {
     const std::size_t next = _levelIndex + 1;
     if (next < _dayData->DayLevels.size() && next != _readiedIndex) {
         _readiedIndex = next;
-        _readiedNextLevel = ReadiedModels({_dayData->DayLevels[next].LevelData->LevelControllerPrefab});
+        _readiedNextLevel = ReadiedModels(modelsOf(_dayData->DayLevels[next], *_dayCustomize));
     }
+}
+
+std::vector<ObjectTemplate> DayFlow::modelsOf(const DayLevelData& level, const DayCustomize& day) {
+    std::vector<ObjectTemplate> models{level.LevelData->LevelControllerPrefab};
+    if (day.Customer()) {
+        std::ranges::move(Visitor::CustomerModelsOf(*day.Customer()), std::back_inserter(models));
+    }
+    return models;
 }
 
 } // namespace Pellbrook::Day

@@ -14,9 +14,13 @@ class DayFlow : public Owner {
 public:
     enum class State { Start, Level, LevelCompleted, LevelFailed, LevelTransition, Completed };
 
-    /// `homeController` is the level that the first transition leaves; the flow never destroys it.
+    /// `homeController` is the level that the first transition leaves; the flow never destroys it. `firstLevel`, from
+    /// `ReadyFirstLevel`, is held until that level begins.
     DayFlow(DayDataPtr dayData, std::shared_ptr<DayCustomize> dayCustomize, Ref<DayTransition> dayTransition,
-            Ref<LevelControllerBase> homeController);
+            Ref<LevelControllerBase> homeController, ReadiedModels firstLevel = {});
+
+    /// Models what the day's first level shows, on a worker, while home shows before the flow begins.
+    static ReadiedModels ReadyFirstLevel(const DayData& day, const DayCustomize& customize);
     ~DayFlow() override { Dispose(); }
 
     /// Each carries the level counter, which starts at 1 and counts every stage of a level.
@@ -47,6 +51,8 @@ private:
     Task<> enterLevelFailed();
     Task<> enterLevelTransition();
     void readyNextLevel();
+    /// A level's template, and the day's customer if it is known yet.
+    static std::vector<ObjectTemplate> modelsOf(const DayLevelData& level, const DayCustomize& day);
 
     const DayLevelData& currentEntry() const { return _dayData->DayLevels.at(_levelIndex); }
 

@@ -1,6 +1,8 @@
 #include "content/actors/customer_rig.h"
 
 #include "content/clips/gestures.h"
+#include "content/models/people/people.h"
+#include "content/models/vehicles/vehicles.h"
 #include "content/station/layout.h"
 #include "content/ui/feedback.h"
 #include "engine/animation/clip_player.h"
@@ -61,6 +63,13 @@ Ref<CustomerCar> CustomerRig(Builder rig, RigModels models) {
     });
     rig.Add<SeatedCustomer>();
     return joined;
+}
+
+void ReadyCustomer(RigModels models) {
+    if (models.Car != CarSkinId::None) {
+        Vehicles::ReadyVehicle(models.Car);
+    }
+    People::ReadyPerson(People::Cast::Customer(models.Customer), People::DetailLevel::CloseUp);
 }
 
 Ref<CustomerCar> StandInCar(Builder level, Arrival arrival, RigModels models) {

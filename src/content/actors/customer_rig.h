@@ -15,6 +15,10 @@ struct RigModels {
 /// Makes `rig` a customer seated in a vehicle, facing the player, with a speech bubble.
 Ref<CustomerCar> CustomerRig(Builder rig, RigModels models = {});
 
+/// Models the vehicle and the close-up figure that a rig of these models shows. It touches no scene, and may run on a
+/// worker thread.
+void ReadyCustomer(RigModels models);
+
 enum class Arrival { IsThere, RollsIn };
 
 /// A level's own car at the pump, switched off. It shows itself as soon as no other customer's car is in the scene, so

@@ -1,5 +1,6 @@
 #include "content/scenes/loading_scene.h"
 
+#include "content/scenes/visitors_ahead.h"
 #include "content/station/station.h"
 #include "content/ui/brand.h"
 #include "content/ui/icons.h"
@@ -60,6 +61,7 @@ void describeLoadingScene(Builder root) {
     root.Add<LoadingMain>({._loadingImage = wheel, ._uiCompletedForm = addTitleForm(screen)});
     // The screen shows for a second at least: long enough to build the station that the day scene shows next.
     root.Add<ReadyAhead>({._work = ReadyStation});
+    root.Add<ReadiesVisitorsAhead>();
 }
 
 } // namespace

@@ -54,6 +54,10 @@ std::vector<std::string> LevelCatalogue::RecordNames() {
     return Util::ResourceNames("Levels", ".json");
 }
 
+bool LevelCatalogue::HasLevels() {
+    return !Service<LevelCatalogue>()._kinds.empty();
+}
+
 std::string LevelCatalogue::ControllerNameOf(const LevelDataBase& record) {
     return Service<LevelCatalogue>()._kinds.at(record.LevelControllerPrefab.Name()).Controller;
 }

@@ -26,6 +26,9 @@ public:
     /// The names of all records, sorted.
     static std::vector<std::string> RecordNames();
 
+    /// Whether any level is registered: records, and so the days that list them, can be read only then.
+    static bool HasLevels();
+
     /// The class of the controller that plays `record`, without its namespace.
     static std::string ControllerNameOf(const LevelDataBase& record);
 

@@ -1,5 +1,6 @@
 #include "engine/mesh/far_versions.h"
 
+#include "engine/base/made_once.h"
 #include "engine/mesh/simplify.h"
 
 #include <map>
@@ -18,20 +19,29 @@ struct FarEntry {
 constexpr float CasterShare = -1;
 
 struct FarCache {
+    using Key = std::tuple<const Mesh*, float, float>;
+
     std::mutex Mutex;
-    std::map<std::tuple<const Mesh*, float, float>, FarEntry> Entries;
+    std::map<Key, FarEntry> Entries;
+    /// Simplifying holds no lock, so that a worker readying a large model keeps no one from the far versions already
+    /// made; whoever asks for one meanwhile waits for that one.
+    MadeOnce<Key, MeshPtr> Making;
 
     template <class Make>
     MeshPtr Find(const MeshPtr& near, float share, float error, Make make) {
-        const std::scoped_lock lock(Mutex);
-        const std::tuple key{near.get(), share, error};
-        if (const auto found = Entries.find(key); found != Entries.end() && found->second.Near.lock() == near) {
-            return found->second.Far;
-        }
-        forgetFreed();
-        MeshPtr far = Share(make());
-        Entries[key] = {near, far};
-        return far;
+        const Key key{near.get(), share, error};
+        const auto known = [&]() -> std::optional<MeshPtr> {
+            if (const auto found = Entries.find(key); found != Entries.end() && found->second.Near.lock() == near) {
+                return found->second.Far;
+            }
+            return std::nullopt;
+        };
+        const auto keep = [&](MeshPtr far) {
+            forgetFreed();
+            Entries[key] = {near, far};
+            return far;
+        };
+        return Making.Get(Mutex, key, known, [&] { return Share(make()); }, keep);
     }
 
     void forgetFreed() {

@@ -1,5 +1,6 @@
 #include "engine/mesh/mesh_cache.h"
 
+#include "engine/base/made_once.h"
 #include "engine/mesh/draw_order.h"
 #include "engine/mesh/far_versions.h"
 
@@ -19,6 +20,8 @@ struct CacheEntry {
 struct MeshCache {
     std::mutex Mutex;
     std::map<std::string, CacheEntry, std::less<>> Entries;
+    /// Waiting for a build under way is never longer than building again.
+    MadeOnce<std::string, MeshPtr> Making;
 };
 
 MeshCache& cache() {
@@ -40,25 +43,23 @@ MeshPtr noted(MeshPtr mesh) {
 
 MeshPtr CachedMesh(std::string_view key, const std::function<Mesh()>& build) {
     MeshCache& meshes = cache();
-    {
-        const std::scoped_lock lock(meshes.Mutex);
-        if (const auto found = meshes.Entries.find(key); found != meshes.Entries.end()) {
-            if (MeshPtr mesh = found->second.Shared.lock()) {
-                found->second.Kept = mesh;
-                return noted(std::move(mesh));
-            }
+    const std::string name(key);
+    const auto known = [&]() -> std::optional<MeshPtr> {
+        const auto found = meshes.Entries.find(name);
+        MeshPtr mesh = found == meshes.Entries.end() ? nullptr : found->second.Shared.lock();
+        if (!mesh) {
+            return std::nullopt;
         }
-    }
+        found->second.Kept = mesh;
+        return mesh;
+    };
     // Built without the lock, since one model may ask for another.
-    MeshPtr mesh = Share(OrderedForDrawing(build()));
-    const std::scoped_lock lock(meshes.Mutex);
-    CacheEntry& entry = meshes.Entries[std::string(key)];
-    // Another thread may have built it meanwhile: everything shares the first.
-    if (MeshPtr first = entry.Shared.lock()) {
-        mesh = std::move(first);
-    }
-    entry = {mesh, mesh};
-    return noted(std::move(mesh));
+    const auto make = [&] { return Share(OrderedForDrawing(build())); };
+    const auto keep = [&](MeshPtr mesh) {
+        meshes.Entries[name] = {.Shared = mesh, .Kept = mesh};
+        return mesh;
+    };
+    return noted(meshes.Making.Get(meshes.Mutex, name, known, make, keep));
 }
 
 std::vector<MeshPtr> MeshesAskedForBy(const std::function<void()>& work) {

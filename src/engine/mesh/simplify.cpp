@@ -1,6 +1,7 @@
 #include "engine/mesh/simplify.h"
 
 #include "engine/mesh/draw_order.h"
+#include "engine/mesh/mesh_scratch.h"
 
 #include <meshoptimizer.h>
 
@@ -36,6 +37,7 @@ Mesh Simplified(const Mesh& mesh, float share, float error) {
     if (mesh.Indices.empty() || !IsWellFormed(mesh)) {
         return mesh;
     }
+    UseMeshScratch();
     Mesh result{.Vertices = mesh.Vertices};
     for (std::size_t subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
         if (subMesh > 0) {

@@ -153,7 +153,19 @@ Mesh SmoothNormals(Mesh mesh, float creaseDegrees) {
     return mesh;
 }
 
+/// Room for `more` after what `items` holds, grown as push_back would grow it, but at most once: a model is joined
+/// from many parts, and every growth asks the heap, which the threads that model share.
+template <class Item>
+void makeRoom(std::vector<Item>& items, std::size_t more) {
+    const std::size_t needed = items.size() + more;
+    if (needed > items.capacity()) {
+        items.reserve(std::max(needed, 2 * items.capacity()));
+    }
+}
+
 void Append(Mesh& target, const Mesh& source, const Mat4& matrix) {
+    makeRoom(target.Vertices, source.Vertices.size());
+    makeRoom(target.Indices, source.Indices.size());
     const auto firstVertex = static_cast<std::uint32_t>(target.Vertices.size());
     const std::size_t firstCorner = target.Indices.size();
     const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(matrix)));

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <map>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -156,6 +160,36 @@ TEST(MeshKit, ReleasedMeshesLiveOnWhileShownAndAreBuiltAgainAfter) {
     const MeshPtr rebuilt = CachedMesh("Test/Dropped", build);
     EXPECT_EQ(builds, 3);
     EXPECT_EQ(rebuilt->Vertices.size(), shown->Vertices.size());
+}
+
+TEST(MeshKit, AMeshAskedForWhileAnotherThreadBuildsItIsThatThreadsMesh) {
+    std::atomic<int> builds = 0;
+    std::promise<void> started;
+    const auto slowBuild = [&] {
+        if (builds++ == 0) {
+            started.set_value();
+        }
+        // Long enough for the other thread to ask while this one builds.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return Box(Vec3(1)).Tessellate(1);
+    };
+    std::future<MeshPtr> worker = std::async(std::launch::async, [&] { return CachedMesh("Test/Slow", slowBuild); });
+    started.get_future().wait();
+    const MeshPtr mine = CachedMesh("Test/Slow", slowBuild);
+    EXPECT_EQ(mine, worker.get());
+    EXPECT_EQ(builds, 1);
+}
+
+TEST(MeshKit, AFailedBuildIsRaisedAndTheNextAskBuildsAgain) {
+    int builds = 0;
+    const auto failing = [&]() -> Mesh {
+        ++builds;
+        throw std::runtime_error("no model");
+    };
+    EXPECT_THROW(CachedMesh("Test/Failing", failing), std::runtime_error);
+    EXPECT_THROW(CachedMesh("Test/Failing", failing), std::runtime_error);
+    EXPECT_EQ(builds, 2);
+    EXPECT_TRUE(CachedMesh("Test/Failing", [] { return Box(Vec3(1)).Tessellate(1); }));
 }
 
 } // namespace

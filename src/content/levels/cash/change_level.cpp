@@ -1,6 +1,8 @@
+#include "content/actors/customer_rig.h"
 #include "content/levels/cash/change_customer.h"
 #include "content/levels/cash/change_staging.h"
 #include "content/levels/cash/hand_money_rig.h"
+#include "content/levels/cash/till_stand.h"
 #include "content/levels/coming/grade_table.h"
 #include "content/models/cash/till.h"
 #include "content/ui/bill_drag_hint.h"
@@ -39,8 +41,12 @@ Ref<ChangeDollarPocket> addPocket(Builder pockets, MoneyKind kind) {
         .Add<ChangeDollarPocket>({._kind = kind, ._dollar = inMetres("TopBill").Shows(Cash::BillMesh(index))});
 }
 
+MeshPtr drawerMesh() {
+    return CachedMesh("Change/Drawer", [] { return Cash::TillDrawer().Build(); });
+}
+
 std::vector<Ref<ChangeDollarPocket>> addPockets(Builder drawer) {
-    drawer.Shows(CachedMesh("Change/Drawer", [] { return Cash::TillDrawer().Build(); }));
+    drawer.Shows(drawerMesh());
     const Builder parent = drawer.Child("Pockets").At({0, Cash::PocketPoint(0).y, 0}).Scaled(PocketsScale);
     std::vector<Ref<ChangeDollarPocket>> pockets;
     for (const MoneyKind kind : Prepaid::BillKinds) {
@@ -99,11 +105,23 @@ void describe(Builder root) {
                                                 ._twinkle = stand.Twinkle});
 }
 
+/// Models what `describe` shows but its small parts; the customer that the level dresses is the day's, whom the day
+/// readies with the level.
+void ready() {
+    ReadyTillStand();
+    ReadyGradeTable();
+    drawerMesh();
+    for (const MoneyKind kind : Prepaid::BillKinds) {
+        Cash::BillMesh(Prepaid::BillIndex(kind));
+    }
+    ReadyCustomer({});
+}
+
 } // namespace
 
 /// One template serves every customer: the level dresses its own car and driver when it wakes.
 void AddChangeLevels() {
-    LevelCatalogue::Add<ChangeGameController, ChangeData>("Change", describe);
+    LevelCatalogue::Add<ChangeGameController, ChangeData>("Change", describe, ready);
 }
 
 } // namespace Pellbrook::Content

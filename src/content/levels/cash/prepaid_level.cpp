@@ -1,6 +1,7 @@
 #include "content/actors/customer_rig.h"
 #include "content/levels/cash/hand_money_rig.h"
 #include "content/levels/cash/prepaid_staging.h"
+#include "content/levels/cash/till_stand.h"
 #include "content/levels/coming/grade_table.h"
 #include "content/models/cash/till.h"
 #include "content/ui/bill_drag_hint.h"
@@ -38,16 +39,21 @@ ObjectTemplate receivedBill(int index) {
             }};
 }
 
+MeshPtr pileMesh(MoneyKind kind) {
+    return CachedMesh("Prepaid/" + EnumName(kind), [kind] { return Cash::PocketPile(BillIndex(kind)).Build(); });
+}
+
+MeshPtr frameMesh() {
+    return CachedMesh("Prepaid/Frame", [] { return Cash::PocketFrame().Build(); });
+}
+
 Ref<DollarPocket> addPocket(Builder drawer, MoneyKind kind) {
-    const int index = BillIndex(kind);
-    const Builder pocket = drawer.Child(EnumName(kind)).At(Cash::PocketPoint(index));
+    const Builder pocket = drawer.Child(EnumName(kind)).At(Cash::PocketPoint(BillIndex(kind)));
     pocket.Add<BoxCollider>({._center = PocketTargetCenter, ._size = PocketTargetSize});
-    const MeshPtr pile = CachedMesh("Prepaid/" + EnumName(kind), [index] { return Cash::PocketPile(index).Build(); });
-    const MeshPtr frame = CachedMesh("Prepaid/Frame", [] { return Cash::PocketFrame().Build(); });
     return pocket.Add<DollarPocket>({
         ._kind = kind,
-        ._dollar = pocket.Child("Pile").Shows(pile),
-        ._canvas = pocket.Child("Frame").Shows(frame).CastsNoShadow().Inactive(),
+        ._dollar = pocket.Child("Pile").Shows(pileMesh(kind)),
+        ._canvas = pocket.Child("Frame").Shows(frameMesh()).CastsNoShadow().Inactive(),
     });
 }
 
@@ -72,10 +78,14 @@ PayAnimationClips payClips() {
     return {holdOut(Car), holdOut(BigCruiser), holdOut(Cruiser), holdOut(NakedBike)};
 }
 
+MeshPtr drawerMesh() {
+    return CachedMesh("Prepaid/Drawer", [] { return Cash::EmptyDrawer().Build(); });
+}
+
 void describe(Builder root) {
     const TillStand stand = AddTillStand(root);
     stand.Title->SetText(Localize("PREPAID_TITLE"));
-    stand.Drawer.Shows(CachedMesh("Prepaid/Drawer", [] { return Cash::EmptyDrawer().Build(); }));
+    stand.Drawer.Shows(drawerMesh());
     std::vector<Ref<DollarPocket>> pockets;
     for (const MoneyKind kind : BillKinds) {
         pockets.push_back(addPocket(stand.Drawer, kind));
@@ -104,10 +114,22 @@ void describe(Builder root) {
         {._level = level, ._drawer = stand.Drawer, ._cashRegister = stand.CashRegister, ._twinkle = stand.Twinkle});
 }
 
+/// Models what `describe` shows but its small parts; the customer who stands in is the rig's own.
+void ready() {
+    ReadyTillStand();
+    ReadyGradeTable();
+    drawerMesh();
+    frameMesh();
+    for (const MoneyKind kind : BillKinds) {
+        pileMesh(kind);
+    }
+    ReadyCustomer({});
+}
+
 } // namespace
 
 void AddPrepaidLevel() {
-    LevelCatalogue::Add<PrepaidGameController, PrepaidData>("Prepaid", describe);
+    LevelCatalogue::Add<PrepaidGameController, PrepaidData>("Prepaid", describe, ready);
 }
 
 } // namespace Pellbrook::Content

@@ -45,21 +45,35 @@ Model trayGlow() {
     return rim;
 }
 
+MeshPtr fixturesMesh() {
+    return CachedMesh("TillStand/Fixtures", [] { return fixtures().Build(Detail); });
+}
+
+MeshPtr shadowMesh() {
+    return CachedMesh("TillStand/Shadow", [] { return TillCabinet::Shadow().Build(); });
+}
+
+MeshPtr registerMesh() {
+    return CachedMesh("TillStand/Register", [] { return Cash::CashRegister().Build(Detail); });
+}
+
+MeshPtr glowMesh() {
+    return CachedMesh("TillStand/Glow", [] { return trayGlow().Build(); });
+}
+
 } // namespace
 
 TillStand AddTillStand(Builder level) {
     const Builder root = level.Child("TillStand").At(Stand.Position).Turned({0, Stand.Yaw, 0});
-    root.Shows(CachedMesh("TillStand/Fixtures", [] { return fixtures().Build(Detail); }));
-    root.Child("Shadow").Shows(CachedMesh("TillStand/Shadow", [] { return TillCabinet::Shadow().Build(); }),
-                               Materials::ContactShadow());
+    root.Shows(fixturesMesh());
+    root.Child("Shadow").Shows(shadowMesh(), Materials::ContactShadow());
 
-    const Builder cashRegister =
-        root.Child("RegisterPlace")
-            .At(RegisterPlace)
-            .Turned({0, RegisterYaw, 0})
-            .Scaled(RegisterScale)
-            .Child("Register")
-            .Shows(CachedMesh("TillStand/Register", [] { return Cash::CashRegister().Build(Detail); }));
+    const Builder cashRegister = root.Child("RegisterPlace")
+                                     .At(RegisterPlace)
+                                     .Turned({0, RegisterYaw, 0})
+                                     .Scaled(RegisterScale)
+                                     .Child("Register")
+                                     .Shows(registerMesh());
     const Builder glass =
         cashRegister.Child("Screen").At(Cash::RegisterScreenCenter).Turned(Cash::RegisterScreenAngles);
     const UiBuilder screen = WorldCanvas(glass, ScreenUnits, Cash::RegisterScreenSize.x);
@@ -73,10 +87,7 @@ TillStand AddTillStand(Builder level) {
         .Root = root,
         .Drawer = root.Child("Drawer").At(TillCabinet::DrawerOpen),
         .Tray = root.Child("Tray").At(TrayPlace + Axis::Up * Cash::TrayFloor),
-        .TrayGlow = root.Child("TrayGlow")
-                        .At(TrayPlace)
-                        .Shows(CachedMesh("TillStand/Glow", [] { return trayGlow().Build(); }))
-                        .Inactive(),
+        .TrayGlow = root.Child("TrayGlow").At(TrayPlace).Shows(glowMesh()).Inactive(),
         .CashRegister = cashRegister,
         .Screen = screen.Child("Background").Shows(Sprites::Rounded(22), TillColors::Screen),
         .Title = screen.Child("Title").Place({0, 66}, {310, 70}).Says("", TitleStyle),
@@ -86,6 +97,13 @@ TillStand AddTillStand(Builder level) {
         .CustomerShot = LevelShot(level, "CustomerShot", CustomerView, ShotIs::Live),
         .TillShot = tillShot,
     };
+}
+
+void ReadyTillStand() {
+    fixturesMesh();
+    shadowMesh();
+    registerMesh();
+    glowMesh();
 }
 
 void RingUp(Ref<ParticleSystem> twinkle, ObjectRef cashRegister, Vec3 point) {

@@ -42,6 +42,8 @@ struct TillStand {
 };
 
 TillStand AddTillStand(Builder level);
+/// Models what `AddTillStand` shows. It touches no scene, and may run on a worker thread.
+void ReadyTillStand();
 
 /// The answer to money that has landed at a point of the world: it twinkles there, and the register hops.
 void RingUp(Ref<ParticleSystem> twinkle, ObjectRef cashRegister, Vec3 point);

@@ -9,6 +9,8 @@
 #include "forecourt/coming/coming_game_controller.h"
 #include "forecourt/coming/gas_selector.h"
 
+#include <array>
+
 namespace Pellbrook::Content {
 namespace {
 
@@ -96,6 +98,36 @@ Model contactShadow() {
     return model;
 }
 
+MeshPtr capMesh(const Grade& grade) {
+    return CachedMesh("GradeTable/" + EnumName(grade.Kind), [&] { return cap(grade).Build(Detail); });
+}
+
+/// The middle of the panel, in the world.
+Vec3 panelMiddle() {
+    const Layout::View& view = Layout::PumpView;
+    return view.Position() + view.Rotation() * PanelInView;
+}
+
+MeshPtr cabinetMesh() {
+    return CachedMesh("GradeTable/Cabinet", [] { return cabinet(panelMiddle().y).Build(Detail); });
+}
+
+MeshPtr shadowMesh() {
+    return CachedMesh("GradeTable/Shadow", [] { return contactShadow().Build(); });
+}
+
+/// The buttons, from left to right.
+std::array<Grade, 3> grades() {
+    const Outline drop = Shifted(Drop(0.062f), {0, -0.02f});
+    const Outline star = RoundCorners(Star(0.108f, 0.054f), 0.014f, 2);
+    const Outline cog = RoundCorners(Star(0.105f, 0.066f, 8), 0.016f, 2);
+    return {{
+        {GasKind::No87, Palette::Diesel, cog, 1},
+        {GasKind::No89, Palette::Regular, drop, -1},
+        {GasKind::No91, Palette::Premium, star, 0},
+    }};
+}
+
 Ref<GasButton> addButton(Builder face, const Grade& grade) {
     const float x = grade.Column * ButtonSpacing;
     const Ref<Text> label = WorldCanvas(face.Child("Label").At({x, LabelRow, -0.012f}), {300, 92}, LabelSize.x * 0.9f)
@@ -109,7 +141,7 @@ Ref<GasButton> addButton(Builder face, const Grade& grade) {
 
     const Builder button = socket.Child(EnumName(grade.Kind)).Scaled(1 / scale);
     button->SetLocalRotation(glm::conjugate(turn));
-    button.Shows(CachedMesh("GradeTable/" + EnumName(grade.Kind), [&] { return cap(grade).Build(Detail); }));
+    button.Shows(capMesh(grade));
     button.Add<BoxCollider>({._center = {0, -0.08f, -0.04f}, ._size = {ButtonSpacing, 0.56f, 0.08f}});
     return button.Add<GasButton>({._text = label, ._key = Coming::GradeKey(grade.Kind)});
 }
@@ -117,22 +149,26 @@ Ref<GasButton> addButton(Builder face, const Grade& grade) {
 } // namespace
 
 Ref<Coming::GasSelector> GradeTable(Builder level) {
-    const Layout::View& view = Layout::PumpView;
-    const Vec3 middle = view.Position() + view.Rotation() * PanelInView;
-    const Builder table = level.Child("GradeTable").At({middle.x, 0, middle.z}).Turned({0, view.Yaw, 0});
-    table.Shows(CachedMesh("GradeTable/Cabinet", [&] { return cabinet(middle.y).Build(Detail); }));
-    table.Child("Shadow").Shows(CachedMesh("GradeTable/Shadow", [] { return contactShadow().Build(); }),
-                                Materials::ContactShadow());
+    const Vec3 middle = panelMiddle();
+    const Builder table = level.Child("GradeTable").At({middle.x, 0, middle.z}).Turned({0, Layout::PumpView.Yaw, 0});
+    table.Shows(cabinetMesh());
+    table.Child("Shadow").Shows(shadowMesh(), Materials::ContactShadow());
 
-    const Outline drop = Shifted(Drop(0.062f), {0, -0.02f});
-    const Outline star = RoundCorners(Star(0.108f, 0.054f), 0.014f, 2);
-    const Outline cog = RoundCorners(Star(0.105f, 0.066f, 8), 0.016f, 2);
     const Builder face = table.Child("Face").At({0, middle.y, 0}).Turned({PanelTilt, 0, 0});
+    const std::array<Grade, 3> buttons = grades();
     return table.Add<Coming::GasSelector>({
-        ._btnNo87 = addButton(face, {GasKind::No87, Palette::Diesel, cog, 1}),
-        ._btnNo89 = addButton(face, {GasKind::No89, Palette::Regular, drop, -1}),
-        ._btnNo91 = addButton(face, {GasKind::No91, Palette::Premium, star, 0}),
+        ._btnNo87 = addButton(face, buttons[0]),
+        ._btnNo89 = addButton(face, buttons[1]),
+        ._btnNo91 = addButton(face, buttons[2]),
     });
+}
+
+void ReadyGradeTable() {
+    cabinetMesh();
+    shadowMesh();
+    for (const Grade& grade : grades()) {
+        capMesh(grade);
+    }
 }
 
 } // namespace Pellbrook::Content

@@ -25,9 +25,11 @@ Ref<SmoothPath> addPath(Builder root, std::string name, std::span<const Vec3> po
     return root.Child(std::move(name)).Add<SmoothPath>({._waypoints = {points.begin(), points.end()}});
 }
 
+/// With no vehicle at first, a customer on foot is never lifted onto a seat. The visitor's own come when it wakes.
+const RigModels FirstModels{.Car = CarSkinId::None};
+
 Ref<Visitor::VisitorCar> addCar(Builder mover) {
-    // With no vehicle at first, a customer on foot is never lifted onto a seat.
-    const Ref<CustomerCar> rig = CustomerRig(mover.Child("CustomerCar"), {.Car = CarSkinId::None});
+    const Ref<CustomerCar> rig = CustomerRig(mover.Child("CustomerCar"), FirstModels);
     StageVisitor(rig);
     return mover.Add<Visitor::VisitorCar>({
         ._customerCar = rig,
@@ -62,7 +64,8 @@ void describeVisitor(Builder root) {
 } // namespace
 
 void AddVisitorLevel() {
-    LevelCatalogue::Add<Visitor::VisitorGameController, VisitorData>("Visitor", describeVisitor);
+    LevelCatalogue::Add<Visitor::VisitorGameController, VisitorData>("Visitor", describeVisitor,
+                                                                     [] { ReadyCustomer(FirstModels); });
 }
 
 } // namespace Pellbrook::Content

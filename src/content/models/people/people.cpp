@@ -5,6 +5,7 @@
 #include "content/models/people/pose_solver.h"
 #include "core/actors/customer_skin_root.h"
 #include "engine/animation/animator.h"
+#include "engine/base/made_once.h"
 #include "engine/render/far_choice.h"
 #include "engine/render/material.h"
 
@@ -21,25 +22,26 @@ namespace {
 /// about a pixel at most.
 constexpr FarVersion FarPart{.Detail = {.Share = 0.4f, .Error = 0.02f}, .Below = 0.06f};
 
-/// The figures that this run has modelled so far. Any thread may model one, as the start-up screen does ahead.
+/// The figures that this run has modelled so far. Any thread may model one, as the start-up screen does ahead; whoever
+/// asks for a figure that another thread is modelling waits for that one rather than modelling it twice.
 class Figures {
 public:
     const Figure& Get(const std::string& name, DetailLevel detail, const std::function<Figure()>& model) {
-        {
-            const std::scoped_lock lock(_mutex);
-            if (const auto known = _figures.find({name, detail}); known != _figures.end()) {
-                return known->second;
-            }
-        }
-        // Modelled without the lock, which others may want meanwhile; should one of them model it too, the first stays.
-        Figure figure = model();
-        const std::scoped_lock lock(_mutex);
-        return _figures.try_emplace({name, detail}, std::move(figure)).first->second;
+        const Key key{name, detail};
+        const auto known = [&]() -> std::optional<const Figure*> {
+            const auto found = _figures.find(key);
+            return found == _figures.end() ? std::nullopt : std::optional(&found->second);
+        };
+        const auto keep = [&](Figure figure) { return &_figures.try_emplace(key, std::move(figure)).first->second; };
+        return *_modelling.Get(_mutex, key, known, model, keep);
     }
 
 private:
+    using Key = std::pair<std::string, DetailLevel>;
+
     std::mutex _mutex;
-    std::map<std::pair<std::string, DetailLevel>, Figure> _figures;
+    std::map<Key, Figure> _figures;
+    Engine::MadeOnce<Key, const Figure*> _modelling;
 };
 
 Figures& figures() {
