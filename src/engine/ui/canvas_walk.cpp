@@ -22,12 +22,12 @@ void applyPress(InheritedLook& look, const Button& button, const RectTransform& 
     look.IsGreyed |= !button.IsInteractable();
 }
 
-void walk(const SceneObject& object, InheritedLook look, const Visit& visit) {
+void walk(const SceneObject& object, InheritedLook look, const Visit& visit, bool isWhole) {
     // A rectangle that is scaled to nothing, about to pop up, neither shows nor catches the pointer.
-    if (!object.IsActive() || object.LocalScale().x == 0 || object.LocalScale().y == 0) {
+    if ((!isWhole && !object.IsActive()) || object.LocalScale().x == 0 || object.LocalScale().y == 0) {
         return;
     }
-    if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>(); group && group->IsEnabled()) {
+    if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>(); group && group->IsEnabled() && !isWhole) {
         look.Tint.a *= Clamp01(group->Alpha());
         look.BlocksPointer &= group->BlocksPointer();
     }
@@ -39,7 +39,7 @@ void walk(const SceneObject& object, InheritedLook look, const Visit& visit) {
     }
     for (int index = 0; index < object.ChildCount(); ++index) {
         if (const ObjectRef child = object.Child(index); !child->Get<Canvas>()) {
-            walk(*child, look, visit);
+            walk(*child, look, visit, isWhole);
         }
     }
 }
@@ -47,7 +47,11 @@ void walk(const SceneObject& object, InheritedLook look, const Visit& visit) {
 } // namespace
 
 void WalkCanvas(const Canvas& canvas, const Visit& visit) {
-    walk(*canvas.Object(), {}, visit);
+    walk(*canvas.Object(), {}, visit, false);
+}
+
+void WalkCanvasWhole(const Canvas& canvas, const Visit& visit) {
+    walk(*canvas.Object(), {}, visit, true);
 }
 
 } // namespace Engine

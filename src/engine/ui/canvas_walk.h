@@ -21,4 +21,9 @@ struct InheritedLook {
 /// Visits the active rectangles of a canvas in drawing order, leaving out those of canvases below it.
 void WalkCanvas(const Canvas& canvas, const std::function<void(const RectTransform&, const InheritedLook&)>& visit);
 
+/// Visits every rectangle of a canvas that may be drawn, shown or hidden, faded out or not: all but those scaled to
+/// nothing, whose size is not yet known.
+void WalkCanvasWhole(const Canvas& canvas,
+                     const std::function<void(const RectTransform&, const InheritedLook&)>& visit);
+
 } // namespace Engine

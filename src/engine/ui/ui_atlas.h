@@ -20,10 +20,21 @@ public:
     static AtlasRegion Find(const SpritePtr& sprite, float shrinkage, bool isGreyed);
     static AtlasRegion Find(const GlyphField& glyph);
 
+    /// Paints the picture that `Find` with the same arguments will place, and keeps it aside until then, so that a
+    /// screen readied ahead does not paint in the frame that first shows it. Placing is left to `Find`, in the order
+    /// that things are drawn, so that the atlas is laid out as it would be without.
+    static void Ready(const SpritePtr& sprite, float shrinkage, bool isGreyed);
+
 private:
+    using SpriteKey = std::tuple<SpritePtr, int, bool>;
+
+    static SpriteKey keyOf(const SpritePtr& sprite, float shrinkage, bool isGreyed);
+
     AtlasPages _spritePages;
     AtlasPages _glyphPages;
-    std::map<std::tuple<SpritePtr, int, bool>, AtlasRegion> _sprites;
+    std::map<SpriteKey, AtlasRegion> _sprites;
+    std::map<SpriteKey, Bitmap> _readied; ///< Painted ahead, not yet placed.
+    std::size_t _readiedPixels = 0;
     std::map<const GlyphField*, AtlasRegion> _glyphs;
 };
 
