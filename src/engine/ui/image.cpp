@@ -159,8 +159,11 @@ std::function<void()> Image::Readying(const CanvasBatch& batch) {
     if (!area) {
         return {};
     }
-    const float shrinkage = sprite->PixelWidth() / (slice(sprite->Frame(), *area).PictureWidth * batch.PixelsPerUnit());
-    return [sprite, shrinkage, isGreyed = batch.IsGreyed()] { UiAtlas::Ready(sprite, shrinkage, isGreyed); };
+    // A sprite's width in pixels may be known only once it is made, so that is left to the work too.
+    const float pixelWidth = slice(sprite->Frame(), *area).PictureWidth * batch.PixelsPerUnit();
+    return [sprite, pixelWidth, isGreyed = batch.IsGreyed()] {
+        UiAtlas::Ready(sprite, sprite->PixelWidth() / pixelWidth, isGreyed);
+    };
 }
 
 } // namespace Engine
