@@ -82,12 +82,19 @@ AtlasRegion UiAtlas::Find(const SpritePtr& sprite, float shrinkage, bool isGreye
 }
 
 void UiAtlas::Ready(const SpritePtr& sprite, float shrinkage, bool isGreyed) {
-    SpriteKey key = keyOf(sprite, shrinkage, isGreyed);
+    const int halvings = std::get<1>(keyOf(sprite, shrinkage, isGreyed));
+    // The smallest first, as a picture that pops up is drawn growing.
+    for (int smaller = MostHalvings; smaller >= halvings; --smaller) {
+        ready({sprite, smaller, isGreyed});
+    }
+}
+
+void UiAtlas::ready(SpriteKey key) {
     UiAtlas& atlas = Service<UiAtlas>();
     if (atlas._sprites.contains(key) || atlas._readied.contains(key)) {
         return;
     }
-    Bitmap picture = prepare(*sprite, std::get<1>(key), isGreyed);
+    Bitmap picture = prepare(*std::get<0>(key), std::get<1>(key), std::get<2>(key));
     // Pictures readied for a screen that never showed are let go, as placed ones are.
     if (atlas._readiedPixels + picture.Pixels().size() > MostReadiedPixels) {
         atlas._readied.clear();

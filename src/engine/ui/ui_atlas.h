@@ -20,15 +20,17 @@ public:
     static AtlasRegion Find(const SpritePtr& sprite, float shrinkage, bool isGreyed);
     static AtlasRegion Find(const GlyphField& glyph);
 
-    /// Paints the picture that `Find` with the same arguments will place, and keeps it aside until then, so that a
-    /// screen readied ahead does not paint in the frame that first shows it. Placing is left to `Find`, in the order
-    /// that things are drawn, so that the atlas is laid out as it would be without.
+    /// Paints the picture that `Find` with the same arguments will place, and those of each smaller size that it is
+    /// kept at, and keeps them aside until then, so that a screen readied ahead, or a part of it that pops up, does not
+    /// paint in the frame that first shows it. Placing is left to `Find`, in the order that things are drawn, so that
+    /// the atlas is laid out as it would be without.
     static void Ready(const SpritePtr& sprite, float shrinkage, bool isGreyed);
 
 private:
     using SpriteKey = std::tuple<SpritePtr, int, bool>;
 
     static SpriteKey keyOf(const SpritePtr& sprite, float shrinkage, bool isGreyed);
+    static void ready(SpriteKey key);
 
     AtlasPages _spritePages;
     AtlasPages _glyphPages;

@@ -251,10 +251,16 @@ TEST_F(UiTest, AHiddenScreenReadiedAheadDrawsTheSamePicturesWithoutPaintingThem)
         RunFrames();
     }
     ASSERT_TRUE(CanvasReadying::IsIdle());
-    EXPECT_EQ(paintings, 2) << "painted while hidden";
+    const int readiedPaintings = paintings;
+    EXPECT_GT(readiedPaintings, 1) << "painted while hidden";
+
+    // It pops up: drawn growing from a tenth of its size, and then whole.
     readied->SetActive(true);
+    readied->SetLocalScale(0.1f);
+    Drawn();
+    readied->SetLocalScale(1);
     const DrawList shown = Drawn();
-    EXPECT_EQ(paintings, 2) << "not painted again as it shows";
+    EXPECT_EQ(paintings, readiedPaintings) << "not painted again as it shows";
     EXPECT_EQ(shown.Batches().size(), 2U);
     const Bitmap after = firstPicture(shown);
     EXPECT_TRUE(after == before) << "the same picture, byte for byte";
