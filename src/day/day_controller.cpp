@@ -15,6 +15,7 @@
 #include "day/visitor/visitor_game_controller.h"
 #include "day/visitor/visitor_readying.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_readying.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/device/native_utils.h"
@@ -266,10 +267,19 @@ Task<> DayController::enterDayCompleted() {
     PlayerData::Data().SaveOrPlayOn();
     _readiedVisitors = ReadiedModels(Visitor::VisitorModelsOf(*getDayData(nextDay)));
 
+    // The roadmap is made and laid out now, hidden, so that its pictures are painted a few a frame while the result
+    // screen shows, and its first frame is like the next.
+    const int roadmapHead = (completedDay - 1) % UIRoadmap::Count;
+    if (RemoteConfigManager::LoadRemoteData().Roadmap > 0) {
+        const Ref<UIRoadmap> roadmap = UIManager::GetUIRoadmap();
+        roadmap->SetHead(roadmapHead);
+        CanvasReadying::Ready(*roadmap->Object());
+    }
+
     co_await (_dayCustomize->IsResultSkipped() ? showReviewIfDue(completedDay) : showResult(completedDay));
     if (RemoteConfigManager::LoadRemoteData().Roadmap > 0) {
         const Ref<UIRoadmap> roadmap = UIManager::GetUIRoadmap();
-        roadmap->SetHead((completedDay - 1) % UIRoadmap::Count);
+        roadmap->SetHead(roadmapHead);
         co_await roadmap->ShowAsync(Lifetime());
     }
     PlayerData::Data().SaveOrPlayOn();

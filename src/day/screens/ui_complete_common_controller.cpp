@@ -7,6 +7,7 @@
 #include "day/screens/ui_reward_button.h"
 #include "engine/base/text_format.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_readying.h"
 #include "engine/ui/text.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/device/haptics.h"
@@ -80,6 +81,8 @@ void UICompleteCommonController::open(std::string title, int winMaterialNum) {
     _coinText->SetText(std::to_string(PlayerData::Data().CoinCount));
     _winButtonText->SetText(std::to_string(_winCoinNum));
     _rewardButtonText->SetText(std::to_string(_winCoinNum));
+    // The gauge and the buttons pop up later; their pictures are painted while the screen fades in.
+    CanvasReadying::Ready(*Object());
     Object()->SetActive(true);
     Haptics::Play(HapticPattern::Success);
 }

@@ -6,6 +6,7 @@
 #include "engine/runtime/screen.h"
 #include "engine/scene/roster.h"
 #include "engine/ui/canvas_batch.h"
+#include "engine/ui/canvas_readying.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
 
@@ -72,6 +73,7 @@ void Canvas::Draw(DrawQueue& queue) {
     });
     const WorldPlacement placement{.Center = Object()->Position(), .Queue = _order, .DepthTest = !_showsThrough};
     (IsInWorld() ? queue.World(placement) : queue.Overlay(_order)) = std::move(batch).Finish();
+    CanvasReadying::Work(queue.View().PixelScale);
 }
 
 void Canvas::OnCreate() {

@@ -23,15 +23,19 @@ void applyPress(InheritedLook& look, const Button& button, const RectTransform& 
 }
 
 /// A rectangle that is scaled to nothing, about to pop up, neither shows nor catches the pointer.
-bool isWalked(const SceneObject& object) {
-    return object.IsActive() && object.LocalScale().x != 0 && object.LocalScale().y != 0;
+bool isScaledToNothing(const SceneObject& object) {
+    return object.LocalScale().x == 0 || object.LocalScale().y == 0;
 }
 
-void walk(const SceneObject& object, InheritedLook look, const Visit& visit) {
-    if (!isWalked(object)) {
+bool isWalked(const SceneObject& object) {
+    return object.IsActive() && !isScaledToNothing(object);
+}
+
+void walk(const SceneObject& object, InheritedLook look, const Visit& visit, bool isWhole) {
+    if (isWhole ? isScaledToNothing(object) : !isWalked(object)) {
         return;
     }
-    if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>(); group && group->IsEnabled()) {
+    if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>(); group && group->IsEnabled() && !isWhole) {
         look.Tint.a *= Clamp01(group->Alpha());
         look.BlocksPointer &= group->BlocksPointer();
     }
@@ -43,7 +47,7 @@ void walk(const SceneObject& object, InheritedLook look, const Visit& visit) {
     }
     for (int index = 0; index < object.ChildCount(); ++index) {
         if (const ObjectRef child = object.Child(index); !child->Get<Canvas>()) {
-            walk(*child, look, visit);
+            walk(*child, look, visit, isWhole);
         }
     }
 }
@@ -51,7 +55,11 @@ void walk(const SceneObject& object, InheritedLook look, const Visit& visit) {
 } // namespace
 
 void WalkCanvas(const Canvas& canvas, const Visit& visit) {
-    walk(*canvas.Object(), {}, visit);
+    walk(*canvas.Object(), {}, visit, false);
+}
+
+void WalkCanvasWhole(const Canvas& canvas, const Visit& visit) {
+    walk(*canvas.Object(), {}, visit, true);
 }
 
 namespace {

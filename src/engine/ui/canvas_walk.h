@@ -26,4 +26,9 @@ void WalkCanvas(const Canvas& canvas, const std::function<void(const RectTransfo
 const RectTransform* TopCatchingRectangle(const Canvas& canvas,
                                           const std::function<bool(const RectTransform&)>& catches);
 
+/// Visits every rectangle of a canvas that may be drawn, shown or hidden, faded out or not: all but those scaled to
+/// nothing, whose size is not yet known.
+void WalkCanvasWhole(const Canvas& canvas,
+                     const std::function<void(const RectTransform&, const InheritedLook&)>& visit);
+
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include "engine/math/color.h"
 #include "engine/ui/rect_transform.h"
 
+#include <functional>
+
 namespace Engine {
 
 class CanvasBatch;
@@ -24,6 +26,9 @@ public:
 
     bool IsSeen(const InheritedLook& look) const;
     virtual void Draw(CanvasBatch& batch) = 0;
+    /// The painting that `Draw` in this batch would do first, as work to be done ahead, in a later frame: it must not
+    /// need the graphic then. What it readies must be what `Draw` then finds, byte for byte. None when there is none.
+    virtual std::function<void()> Readying(const CanvasBatch& /*batch*/) { return {}; }
 };
 
 } // namespace Engine

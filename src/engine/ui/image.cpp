@@ -117,17 +117,26 @@ void Image::SetFillAmount(float amount) {
     _fillAmount = Clamp01(amount);
 }
 
-void Image::Draw(CanvasBatch& batch) {
-    const SpritePtr& sprite = _sprite ? _sprite : plainWhite();
+std::optional<Rect> Image::drawnArea(const CanvasBatch& batch, const Sprite& sprite) const {
     const float amount = _fill.Kind == FillKind::Whole ? 1 : _fillAmount;
-    Rect area = _keepsShape ? fitted(batch.Area(), sprite->Size()) : batch.Area();
+    Rect area = _keepsShape ? fitted(batch.Area(), sprite.Size()) : batch.Area();
     if (_fill.Kind == FillKind::Growing) {
         area.Max.x = Lerp(area.Min.x, area.Max.x, amount);
     }
     if (amount <= 0 || area.Size().x <= 0 || area.Size().y <= 0) {
+        return std::nullopt;
+    }
+    return area;
+}
+
+void Image::Draw(CanvasBatch& batch) {
+    const SpritePtr& sprite = _sprite ? _sprite : plainWhite();
+    const std::optional<Rect> drawn = drawnArea(batch, *sprite);
+    if (!drawn) {
         return;
     }
-
+    const Rect& area = *drawn;
+    const float amount = _fill.Kind == FillKind::Whole ? 1 : _fillAmount;
     const Slices slices = slice(sprite->Frame(), area);
     const float shrinkage = sprite->PixelWidth() / (slices.PictureWidth * batch.PixelsPerUnit());
     const AtlasRegion picture = UiAtlas::Find(sprite, shrinkage, batch.IsGreyed());
@@ -142,6 +151,19 @@ void Image::Draw(CanvasBatch& batch) {
             }
         }
     }
+}
+
+std::function<void()> Image::Readying(const CanvasBatch& batch) {
+    const SpritePtr& sprite = _sprite ? _sprite : plainWhite();
+    const std::optional<Rect> area = drawnArea(batch, *sprite);
+    if (!area) {
+        return {};
+    }
+    // A sprite's width in pixels may be known only once it is made, so that is left to the work too.
+    const float pixelWidth = slice(sprite->Frame(), *area).PictureWidth * batch.PixelsPerUnit();
+    return [sprite, pixelWidth, isGreyed = batch.IsGreyed()] {
+        UiAtlas::Ready(sprite, sprite->PixelWidth() / pixelWidth, isGreyed);
+    };
 }
 
 } // namespace Engine

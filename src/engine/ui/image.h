@@ -3,6 +3,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
 
+#include <optional>
+
 namespace Engine {
 
 enum class FillKind {
@@ -43,6 +45,11 @@ public:
     void SetFillAmount(float amount);
 
     void Draw(CanvasBatch& batch) override;
+    std::function<void()> Readying(const CanvasBatch& batch) override;
+
+private:
+    /// Where it is drawn in the batch's rectangle, or nothing when nothing of it shows.
+    std::optional<Rect> drawnArea(const CanvasBatch& batch, const Sprite& sprite) const;
 };
 
 } // namespace Engine

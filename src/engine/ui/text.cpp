@@ -88,6 +88,14 @@ void Text::Draw(CanvasBatch& batch) {
     }
 }
 
+std::function<void()> Text::Readying(const CanvasBatch& /*batch*/) {
+    return [glyphs = Layout().Glyphs] {
+        for (const PlacedGlyph& glyph : glyphs) {
+            GlyphField::Of(glyph);
+        }
+    };
+}
+
 // A run that draws nothing should still report the characters that no font has.
 void Text::OnLateUpdate() {
     if (!_laidOutWith) {

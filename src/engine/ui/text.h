@@ -28,6 +28,7 @@ public:
     float PreferredWidth() const;
 
     void Draw(CanvasBatch& batch) override;
+    std::function<void()> Readying(const CanvasBatch& batch) override;
 
 protected:
     /// Lets a derived text move the corners of its glyphs, in the object's own space, just before they are drawn.

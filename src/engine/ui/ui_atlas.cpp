@@ -14,6 +14,8 @@ constexpr std::size_t MostSprites = 1000;
 /// The same for glyphs, where it keeps a text from being spread over many pages and draw calls.
 constexpr int MostGlyphPages = 2;
 constexpr int MostHalvings = 4;
+/// Pictures painted ahead and not yet placed, counted in pixels: about as many as the sprites' pages hold.
+constexpr std::size_t MostReadiedPixels = std::size_t{4} << 20;
 
 /// Gives clear pixels the colour of a neighbour, or filtering would draw a dark fringe round the picture.
 void bleedColors(Bitmap& picture) {
@@ -52,12 +54,15 @@ Color Greyed(Color color) {
     return Lerp(Dark, Light, 0.3f * color.r + 0.55f * color.g + 0.15f * color.b).WithAlpha(color.a);
 }
 
-AtlasRegion UiAtlas::Find(const SpritePtr& sprite, float shrinkage, bool isGreyed) {
+UiAtlas::SpriteKey UiAtlas::keyOf(const SpritePtr& sprite, float shrinkage, bool isGreyed) {
     // Halved a little early, so that a sprite that swells for a moment is not made again at twice the size.
     constexpr float Eagerness = 1.25f;
     const auto halvings = static_cast<int>(std::log2(std::clamp<float>(shrinkage * Eagerness, 1, 1 << MostHalvings)));
-    const std::tuple key{sprite, halvings, isGreyed};
+    return {sprite, halvings, isGreyed};
+}
 
+AtlasRegion UiAtlas::Find(const SpritePtr& sprite, float shrinkage, bool isGreyed) {
+    const SpriteKey key = keyOf(sprite, shrinkage, isGreyed);
     UiAtlas& atlas = Service<UiAtlas>();
     if (const auto found = atlas._sprites.find(key); found != atlas._sprites.end()) {
         return found->second;
@@ -66,7 +71,37 @@ AtlasRegion UiAtlas::Find(const SpritePtr& sprite, float shrinkage, bool isGreye
         atlas._spritePages = {};
         atlas._sprites.clear();
     }
-    return atlas._sprites[key] = atlas._spritePages.Add(prepare(*sprite, halvings, isGreyed));
+    const auto readied = atlas._readied.find(key);
+    if (readied == atlas._readied.end()) {
+        return atlas._sprites[key] = atlas._spritePages.Add(prepare(*sprite, std::get<1>(key), isGreyed));
+    }
+    const Bitmap picture = std::move(readied->second);
+    atlas._readied.erase(readied);
+    atlas._readiedPixels -= picture.Pixels().size();
+    return atlas._sprites[key] = atlas._spritePages.Add(picture);
+}
+
+void UiAtlas::Ready(const SpritePtr& sprite, float shrinkage, bool isGreyed) {
+    const int halvings = std::get<1>(keyOf(sprite, shrinkage, isGreyed));
+    // The smallest first, as a picture that pops up is drawn growing.
+    for (int smaller = MostHalvings; smaller >= halvings; --smaller) {
+        ready({sprite, smaller, isGreyed});
+    }
+}
+
+void UiAtlas::ready(SpriteKey key) {
+    UiAtlas& atlas = Service<UiAtlas>();
+    if (atlas._sprites.contains(key) || atlas._readied.contains(key)) {
+        return;
+    }
+    Bitmap picture = prepare(*std::get<0>(key), std::get<1>(key), std::get<2>(key));
+    // Pictures readied for a screen that never showed are let go, as placed ones are.
+    if (atlas._readiedPixels + picture.Pixels().size() > MostReadiedPixels) {
+        atlas._readied.clear();
+        atlas._readiedPixels = 0;
+    }
+    atlas._readiedPixels += picture.Pixels().size();
+    atlas._readied.emplace(std::move(key), std::move(picture));
 }
 
 AtlasRegion UiAtlas::Find(const GlyphField& glyph) {

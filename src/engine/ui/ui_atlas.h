@@ -20,10 +20,23 @@ public:
     static AtlasRegion Find(const SpritePtr& sprite, float shrinkage, bool isGreyed);
     static AtlasRegion Find(const GlyphField& glyph);
 
+    /// Paints the picture that `Find` with the same arguments will place, and those of each smaller size that it is
+    /// kept at, and keeps them aside until then, so that a screen readied ahead, or a part of it that pops up, does not
+    /// paint in the frame that first shows it. Placing is left to `Find`, in the order that things are drawn, so that
+    /// the atlas is laid out as it would be without.
+    static void Ready(const SpritePtr& sprite, float shrinkage, bool isGreyed);
+
 private:
+    using SpriteKey = std::tuple<SpritePtr, int, bool>;
+
+    static SpriteKey keyOf(const SpritePtr& sprite, float shrinkage, bool isGreyed);
+    static void ready(SpriteKey key);
+
     AtlasPages _spritePages;
     AtlasPages _glyphPages;
-    std::map<std::tuple<SpritePtr, int, bool>, AtlasRegion> _sprites;
+    std::map<SpriteKey, AtlasRegion> _sprites;
+    std::map<SpriteKey, Bitmap> _readied; ///< Painted ahead, not yet placed.
+    std::size_t _readiedPixels = 0;
     std::map<const GlyphField*, AtlasRegion> _glyphs;
 };
 

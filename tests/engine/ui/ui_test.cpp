@@ -1,10 +1,13 @@
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/runtime/screen.h"
 #include "engine/scene/object_template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_readying.h"
+#include "engine/ui/painter.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/safe_area.h"
 #include "engine/ui/ui_builder.h"
@@ -225,6 +228,67 @@ TEST_F(UiTest, LabelledPicturesShareDrawCallsUnlessOneCoversAText) {
     ASSERT_EQ(veiled.Batches().size(), 3U);
     EXPECT_EQ(veiled.Batches().back().Style.Mode, DrawMode::Picture);
     EXPECT_EQ(paintings, 1);
+}
+
+/// The texels of the atlas under the first picture of a list.
+Bitmap firstPicture(const DrawList& list) {
+    const DrawList::Batch& batch = list.Batches().front();
+    Vec2 low(1), high(0);
+    for (std::size_t index = batch.FirstIndex; index < batch.FirstIndex + batch.IndexCount; ++index) {
+        const Vec2 uv = list.Vertices()[list.Indices()[index]].Uv;
+        low = glm::min(low, uv);
+        high = glm::max(high, uv);
+    }
+    const Texture& page = *batch.Style.Picture;
+    const Vec2i corner(glm::round(low * Vec2(page.Size())));
+    Bitmap picture(Vec2i(glm::round(high * Vec2(page.Size()))) - corner);
+    picture.Paste(page.Pixels(), -corner);
+    return picture;
+}
+
+TEST_F(UiTest, AHiddenScreenReadiedAheadDrawsTheSamePicturesWithoutPaintingThem) {
+    int paintings = 0;
+    const auto makeDisc = [&paintings] {
+        return PaintSprite({.Size = {120, 120}}, [&paintings](Painter& painter) {
+            ++paintings;
+            painter.FillOutlined(FlatShape::Circle({}, 50), Colors::White, 6, Color::Hex(0x2E3668));
+        });
+    };
+    // Drawn at a third of its size, as a picture shown small is painted at less than its full resolution.
+    const auto addScreen = [this](const SpritePtr& disc) {
+        const UiBuilder screen = Page.Child("Screen").Inactive();
+        screen.Child("Disc").Place({0, 0}, {40, 40}).Shows(disc);
+        screen.Child("Label").Place({0, -100}, {400, 80}).Says("Ready 42", {});
+        return screen;
+    };
+
+    const UiBuilder unreadied = addScreen(makeDisc());
+    unreadied->SetActive(true);
+    const Bitmap before = firstPicture(Drawn());
+    ASSERT_EQ(paintings, 1);
+    unreadied->Destroy();
+    RunFrames();
+
+    const UiBuilder readied = addScreen(makeDisc());
+    CanvasReadying::Ready(*Page.Object());
+    for (int frame = 0; frame < 100 && !CanvasReadying::IsIdle(); ++frame) {
+        Drawn();
+        RunFrames();
+    }
+    ASSERT_TRUE(CanvasReadying::IsIdle());
+    const int readiedPaintings = paintings;
+    EXPECT_GT(readiedPaintings, 1) << "painted while hidden";
+
+    // It pops up: drawn growing from a tenth of its size, and then whole.
+    readied->SetActive(true);
+    readied->SetLocalScale(0.1f);
+    Drawn();
+    readied->SetLocalScale(1);
+    const DrawList shown = Drawn();
+    EXPECT_EQ(paintings, readiedPaintings) << "not painted again as it shows";
+    EXPECT_EQ(shown.Batches().size(), 2U);
+    const Bitmap after = firstPicture(shown);
+    EXPECT_TRUE(after == before) << "the same picture, byte for byte";
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+#include "engine/ui/canvas_readying.h"
+
+#include "engine/runtime/application.h"
+#include "engine/runtime/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_batch.h"
+#include "engine/ui/graphic.h"
+
+#include <chrono>
+#include <deque>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+/// Enough to ready a board of pictures over the frames of the screen before it, and little beside a frame's 33 ms.
+constexpr std::chrono::microseconds ReadyingTimePerFrame{3000};
+/// A run that draws nothing does none of the work: what it asks for beyond this is let go, the oldest first.
+constexpr std::size_t MostWaiting = 4096;
+
+struct Readying {
+    std::deque<std::function<void()>> Waiting;
+    std::int64_t LastFrame = -1;
+    float PixelScale = 1; ///< Of the last frame drawn.
+};
+
+} // namespace
+
+void CanvasReadying::Ready(const SceneObject& root) {
+    Readying& readying = Service<Readying>();
+    std::vector<std::function<void()>> work;
+    CanvasBatch batch(readying.PixelScale);
+    for (const Ref<Canvas>& canvas : root.GetAllInChildren<Canvas>(Search::IncludeInactive)) {
+        WalkCanvasWhole(*canvas, [&](const RectTransform& rect, const InheritedLook& look) {
+            for (const Ref<Component>& component : rect.Object()->Components()) {
+                if (const Ref<Graphic> graphic = component.As<Graphic>()) {
+                    batch.Begin(rect, look);
+                    if (std::function<void()> painting = graphic->Readying(batch)) {
+                        work.push_back(std::move(painting));
+                    }
+                }
+            }
+        });
+    }
+    // Ahead of what was asked for before: a screen is mostly readied while the one before it shows, and the one asked
+    // for last is shown first.
+    readying.Waiting.insert(readying.Waiting.begin(), std::make_move_iterator(work.begin()),
+                            std::make_move_iterator(work.end()));
+    if (readying.Waiting.size() > MostWaiting) {
+        readying.Waiting.resize(MostWaiting);
+    }
+}
+
+void CanvasReadying::Work(float pixelScale) {
+    Readying& readying = Service<Readying>();
+    readying.PixelScale = pixelScale;
+    if (readying.Waiting.empty() || std::exchange(readying.LastFrame, Time::FrameCount()) == Time::FrameCount()) {
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    while (!readying.Waiting.empty() && std::chrono::steady_clock::now() - start < ReadyingTimePerFrame) {
+        const std::function<void()> painting = std::move(readying.Waiting.front());
+        readying.Waiting.pop_front();
+        painting();
+    }
+}
+
+bool CanvasReadying::IsIdle() {
+    return Service<Readying>().Waiting.empty();
+}
+
+} // namespace Engine
