@@ -18,9 +18,17 @@ namespace {
 constexpr std::chrono::microseconds ReadyingTimePerFrame{3000};
 /// A run that draws nothing does none of the work: what it asks for beyond this is let go, the oldest first.
 constexpr std::size_t MostWaiting = 4096;
+/// What has waited this many frames was for a screen that has come and gone meanwhile, undrawn: it is let go unpainted,
+/// or its pictures would lie aside, never shown.
+constexpr std::int64_t MostFramesWaiting = 1800;
+
+struct Painting {
+    std::function<void()> Paint;
+    std::int64_t AskedIn = 0; ///< The frame.
+};
 
 struct Readying {
-    std::deque<std::function<void()>> Waiting;
+    std::deque<Painting> Waiting;
     std::int64_t LastFrame = -1;
     float PixelScale = 1; ///< Of the last frame drawn.
 };
@@ -29,7 +37,7 @@ struct Readying {
 
 void CanvasReadying::Ready(const SceneObject& root) {
     Readying& readying = Service<Readying>();
-    std::vector<std::function<void()>> work;
+    std::vector<Painting> work;
     CanvasBatch batch(readying.PixelScale);
     for (const Ref<Canvas>& canvas : root.GetAllInChildren<Canvas>(Search::IncludeInactive)) {
         WalkCanvasWhole(*canvas, [&](const RectTransform& rect, const InheritedLook& look) {
@@ -37,7 +45,7 @@ void CanvasReadying::Ready(const SceneObject& root) {
                 if (const Ref<Graphic> graphic = component.As<Graphic>()) {
                     batch.Begin(rect, look);
                     if (std::function<void()> painting = graphic->Readying(batch)) {
-                        work.push_back(std::move(painting));
+                        work.push_back({std::move(painting), Time::FrameCount()});
                     }
                 }
             }
@@ -58,9 +66,12 @@ void CanvasReadying::Work(float pixelScale) {
     if (readying.Waiting.empty() || std::exchange(readying.LastFrame, Time::FrameCount()) == Time::FrameCount()) {
         return;
     }
+    while (!readying.Waiting.empty() && Time::FrameCount() - readying.Waiting.back().AskedIn > MostFramesWaiting) {
+        readying.Waiting.pop_back();
+    }
     const auto start = std::chrono::steady_clock::now();
     while (!readying.Waiting.empty() && std::chrono::steady_clock::now() - start < ReadyingTimePerFrame) {
-        const std::function<void()> painting = std::move(readying.Waiting.front());
+        const std::function<void()> painting = std::move(readying.Waiting.front().Paint);
         readying.Waiting.pop_front();
         painting();
     }

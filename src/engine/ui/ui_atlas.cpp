@@ -73,12 +73,25 @@ AtlasRegion UiAtlas::Find(const SpritePtr& sprite, float shrinkage, bool isGreye
     }
     const auto readied = atlas._readied.find(key);
     if (readied == atlas._readied.end()) {
+        atlas.forgetReadiedBelow(key);
         return atlas._sprites[key] = atlas._spritePages.Add(prepare(*sprite, std::get<1>(key), isGreyed));
     }
     const Bitmap picture = std::move(readied->second);
     atlas._readied.erase(readied);
     atlas._readiedPixels -= picture.Pixels().size();
+    atlas.forgetReadiedBelow(key);
     return atlas._sprites[key] = atlas._spritePages.Add(picture);
+}
+
+/// A picture drawn at one size has grown past the smaller ones readied for it, or never needed them.
+void UiAtlas::forgetReadiedBelow(const SpriteKey& key) {
+    const auto& [sprite, halvings, isGreyed] = key;
+    for (int smaller = halvings + 1; smaller <= MostHalvings; ++smaller) {
+        if (const auto readied = _readied.find({sprite, smaller, isGreyed}); readied != _readied.end()) {
+            _readiedPixels -= readied->second.Pixels().size();
+            _readied.erase(readied);
+        }
+    }
 }
 
 void UiAtlas::Ready(const SpritePtr& sprite, float shrinkage, bool isGreyed) {

@@ -31,6 +31,7 @@ private:
 
     static SpriteKey keyOf(const SpritePtr& sprite, float shrinkage, bool isGreyed);
     static void ready(SpriteKey key);
+    void forgetReadiedBelow(const SpriteKey& key);
 
     AtlasPages _spritePages;
     AtlasPages _glyphPages;
