@@ -1,6 +1,5 @@
 #include "content/scenes/visitors_ahead.h"
 
-#include "content/levels/visitor/visitor_clips.h"
 #include "core/level/game_data.h"
 #include "core/level/level_catalogue.h"
 #include "core/save/player_data.h"
@@ -11,9 +10,6 @@
 namespace Pellbrook::Content {
 
 void ReadiesVisitorsAhead::OnUpdate() {
-    if (_clipsBaked < VisitorClips().size()) {
-        VisitorClips()[_clipsBaked++]();
-    }
     if (_isStarted || !AdService::Initialized() || !LevelCatalogue::HasLevels()) {
         return;
     }

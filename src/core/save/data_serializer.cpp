@@ -139,6 +139,11 @@ void DataSerializer::WaitForWrites() {
     }
 }
 
+void DataSerializer::UseFileCalls(std::shared_ptr<const Engine::FileCalls> calls) {
+    WaitForWrites();
+    _calls = std::move(calls);
+}
+
 bool DataSerializer::IsRefusingWrites() {
     noteFinishedWrites();
     return _isRefusingWrites;

@@ -65,8 +65,9 @@ public:
     /// in the background since it was last asked, without waiting for those still running.
     bool IsRefusingWrites();
 
-    /// The system calls behind every write; a test passes calls that fail.
-    void UseFileCalls(std::shared_ptr<const Engine::FileCalls> calls) { _calls = std::move(calls); }
+    /// The system calls behind every write from now on; a test passes calls that fail. The writes still running
+    /// in the background end first, with the calls they began with.
+    void UseFileCalls(std::shared_ptr<const Engine::FileCalls> calls);
 
     bool ExistsData(const std::string& key) const;
     void RemoveData(const std::string& key, bool withApply = false);
