@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/animation/clip.h"
+#include "content/clips/clip_cache.h"
 
 #include <span>
 
 namespace Pellbrook::Content {
 
-/// Fetches one clip of a visitor's arrival, baking it the first time a run asks for it.
-using ClipFetch = Engine::ClipPtr (*)();
+using Clips::ClipFetch;
 
 /// Every clip that the visitor's car is given, and its customer's idle in each seat: the day's first arrival baked
 /// them in its frame, so the start-up screen bakes them ahead, one a frame.
