@@ -182,6 +182,7 @@ TEST_F(DayControllerTest, PlaysOnWhileSavesFailAndSavesOnceTheyWorkAgain) {
     std::filesystem::create_directory(obstacle);
     ASSERT_TRUE(Game->PlayDays(2));
     EXPECT_GE(PlayerData::Data().UpgradeEquipmentLevel, 2);
+    DataSerializer::Instance().WaitForWrites();
     EXPECT_THAT(Logged.TakeErrors(), Contains(HasSubstr("Filed to write file")));
     Logged.TakeWarnings();
 

@@ -99,6 +99,7 @@ TEST_P(HurtRecord, UnderEachHarmTheGameStartsAndEndsItsDaysAtMostOneFinishedDayB
         EXPECT_TRUE(Game->PlayDays(DaysAfter)) << harm << ": the days do not end";
         EXPECT_EQ(CurrentDay(), firstDay + DaysAfter) << harm;
         ExpectTheRarerRecords(harm);
+        DataSerializer::Instance().WaitForWrites();
         auto lines = Logged.TakeWarnings();
         std::ranges::move(Logged.TakeErrors(), std::back_inserter(lines));
         EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("The save file of " + key))) << harm;
@@ -131,6 +132,7 @@ TEST_F(Saves, StorageThatRefusesWritesIsToldOnceInARunLosesNothingAndSavesAgainO
         Game->Restart();
         EXPECT_EQ(CurrentDay(), playedDay) << name << ": saving did not resume";
 
+        DataSerializer::Instance().WaitForWrites();
         EXPECT_THAT(Logged.TakeWarnings(), testing::Each(HasSubstr("unsaved"))) << name;
         EXPECT_THAT(Logged.TakeErrors(), testing::Not(testing::IsEmpty())) << name;
     }

@@ -21,4 +21,9 @@ ClipPtr CachedClip(const std::string& key, const std::function<ClipPtr()>& build
     return clip;
 }
 
+std::size_t BuiltClipCount() {
+    return std::ranges::count_if(Service<BuiltClips>().ByKey,
+                                 [](const auto& entry) { return entry.second != nullptr; });
+}
+
 } // namespace Pellbrook::Content::Clips

@@ -7,12 +7,6 @@
 namespace Pellbrook::Content::Clips {
 namespace {
 
-struct StaffRepertoire {
-    StaffRepertoire() : All(StaffWelcomes()) { std::ranges::copy(StaffDances(), std::back_inserter(All)); }
-
-    std::vector<ClipPtr> All;
-};
-
 ClipPtr mascotDance() {
     const Arm flapping = Arms::Waving.At({0.48f, 0.2f, 0.08f});
     const Pose low = Pose().Shift({0, -0.06f, 0}).Both(flapping).Feel(Faces::Glad);
@@ -39,8 +33,22 @@ ClipPtr mascotDance() {
 
 } // namespace
 
+std::size_t StaffClipCount() {
+    return StaffWelcomes().size() + StaffDances().size();
+}
+
+ClipPtr StaffClip(std::size_t index) {
+    const std::span<const ClipFetch> welcomes = StaffWelcomes();
+    const ClipFetch make = index < welcomes.size() ? welcomes[index] : StaffDances()[index - welcomes.size()];
+    return CachedClip(fmt::format("Staff/{}", index), make);
+}
+
 std::vector<ClipPtr> StaffClips() {
-    return Service<StaffRepertoire>().All;
+    std::vector<ClipPtr> clips;
+    for (std::size_t index = 0; index < StaffClipCount(); ++index) {
+        clips.push_back(StaffClip(index));
+    }
+    return clips;
 }
 
 ClipPtr MascotDance() {

@@ -89,8 +89,9 @@ ClipPtr silly() {
 
 } // namespace
 
-std::vector<ClipPtr> StaffDances() {
-    return {armsHipHop(), hipHop(), rumba(), shuffle(), silly()};
+std::span<const ClipFetch> StaffDances() {
+    static constexpr std::array<ClipFetch, 5> Dances{armsHipHop, hipHop, rumba, shuffle, silly};
+    return Dances;
 }
 
 } // namespace Pellbrook::Content::Clips

@@ -154,9 +154,10 @@ ClipPtr waving() {
 
 } // namespace
 
-std::vector<ClipPtr> StaffWelcomes() {
-    return {waving(),    blowKiss(),  cheer(),     kneelPointRight(), pointBehind(),
-            pointLeft(), showRight(), swingLeft(), thankful(),        waveSlow()};
+std::span<const ClipFetch> StaffWelcomes() {
+    static constexpr std::array<ClipFetch, 10> Welcomes{waving,    blowKiss,  cheer,     kneelPointRight, pointBehind,
+                                                        pointLeft, showRight, swingLeft, thankful,        waveSlow};
+    return Welcomes;
 }
 
 } // namespace Pellbrook::Content::Clips

@@ -1,5 +1,6 @@
 #include "content/scenes/loading_scene.h"
 
+#include "content/scenes/clips_ahead.h"
 #include "content/scenes/visitors_ahead.h"
 #include "content/station/station.h"
 #include "content/ui/brand.h"
@@ -62,6 +63,7 @@ void describeLoadingScene(Builder root) {
     // The screen shows for a second at least: long enough to build the station that the day scene shows next.
     root.Add<ReadyAhead>({._work = ReadyStation});
     root.Add<ReadiesVisitorsAhead>();
+    root.Add<BakesClipsAhead>();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "core/game.h"
 #include "core/save/crypto_util.h"
 
+#include <mutex>
+
 namespace Pellbrook {
 namespace {
 
@@ -50,6 +52,21 @@ std::optional<fs::path> setAside(const fs::path& file, std::string_view why) {
     return failure ? std::nullopt : std::optional(aside);
 }
 
+/// A first save has no old record to keep, so its own becomes the copy until the next save. This is only a
+/// safeguard: the record itself is saved, so a failure here is no failure of the save.
+void keepAsFirstCopy(const std::string& key, const fs::path& copy, std::span<const std::uint8_t> bytes,
+                     const Engine::FileCalls& calls) {
+    std::error_code ignored;
+    if (fs::exists(copy, ignored)) {
+        return;
+    }
+    try {
+        Engine::WriteFileAtomically(copy, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, calls);
+    } catch (const Engine::Error& failure) {
+        Log::Info("No first copy of {} is kept: {}", key, failure.what());
+    }
+}
+
 bool isNullRecord(const SaveValue& data) {
     return std::visit(
         [](const auto& value) {
@@ -62,6 +79,13 @@ bool isNullRecord(const SaveValue& data) {
 }
 
 } // namespace
+
+struct DataSerializer::BackgroundWrites {
+    std::mutex Mutex;
+    std::vector<WriteOutcome> Finished;
+    /// Whether each file that a background write has touched holds a good record: the store learns it only later.
+    std::map<fs::path, bool> GoodOnDisk;
+};
 
 DataSerializer& DataSerializer::Instance() {
     return Service<DataSerializer>();
@@ -87,6 +111,124 @@ void DataSerializer::SetData(const std::string& key, SaveValue data, bool withAp
 }
 
 void DataSerializer::SetDataOrPlayOn(const std::string& key, SaveValue data) {
+    if (!_writer) {
+        setDataAndPlayOn(key, std::move(data));
+        return;
+    }
+    SetData(key, std::move(data));
+    noteFinishedWrites();
+    postWrite(key, _cache.at(key));
+}
+
+void DataSerializer::WriteInBackground() {
+    if (!_writer) {
+        _background = std::make_shared<BackgroundWrites>();
+        _writer = std::make_unique<Engine::BackgroundQueue>();
+    }
+}
+
+void DataSerializer::WaitForWrites() {
+    while (!_writesRunning.empty()) {
+        _writer->WaitUntilIdle();
+        // A write that succeeded may have posted those that were refused before.
+        noteFinishedWrites();
+    }
+    if (_background) {
+        const std::scoped_lock lock(_background->Mutex);
+        _background->GoodOnDisk.clear();
+    }
+}
+
+void DataSerializer::UseFileCalls(std::shared_ptr<const Engine::FileCalls> calls) {
+    WaitForWrites();
+    _calls = std::move(calls);
+}
+
+bool DataSerializer::IsRefusingWrites() {
+    noteFinishedWrites();
+    return _isRefusingWrites;
+}
+
+void DataSerializer::postWrite(const std::string& key, CacheData& entry) {
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = SaveFile::DataToBytes(entry.Data, _config);
+    } catch (const Engine::Error& failure) {
+        Log::Error("{}", failure.what());
+        Log::Warning("Playing on with {} unsaved", key);
+        return;
+    }
+    entry.Write = ++_lastWrite;
+    _writesRunning.insert(entry.Write);
+    _writer->Post([key, bytes = std::move(bytes), write = entry.Write, wasGood = entry.FileIsGood,
+                   file = GetFilePath(key), copy = GetCopyPath(key), calls = _calls, shared = _background] {
+        bool isGood = wasGood;
+        {
+            const std::scoped_lock lock(shared->Mutex);
+            if (const auto known = shared->GoodOnDisk.find(file); known != shared->GoodOnDisk.end()) {
+                isGood = known->second;
+            }
+        }
+        bool succeeded = false;
+        try {
+            Engine::WriteFileAtomically(file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, *calls,
+                                        isGood ? copy : fs::path());
+            succeeded = true;
+            keepAsFirstCopy(key, copy, bytes, *calls);
+        } catch (const std::exception& failure) {
+            Log::Error("Filed to write file : filepath={}", file.string());
+            Log::Error("{}", failure.what());
+            Log::Warning("Playing on with {} unsaved", key);
+        }
+        const std::scoped_lock lock(shared->Mutex);
+        if (succeeded) {
+            shared->GoodOnDisk[file] = true;
+        }
+        shared->Finished.push_back({.Key = key, .Write = write, .Succeeded = succeeded});
+    });
+}
+
+void DataSerializer::noteFinishedWrites() {
+    if (!_background) {
+        return;
+    }
+    std::vector<WriteOutcome> finished;
+    {
+        const std::scoped_lock lock(_background->Mutex);
+        finished.swap(_background->Finished);
+    }
+    bool tookOne = false;
+    for (const WriteOutcome& outcome : finished) {
+        _writesRunning.erase(outcome.Write);
+        const auto found = _cache.find(outcome.Key);
+        if (found == _cache.end()) {
+            continue;
+        }
+        CacheData& entry = found->second;
+        entry.FileIsGood = entry.FileIsGood || outcome.Succeeded;
+        if (outcome.Write != entry.Write) {
+            continue; // The value has changed since, or a later write holds it.
+        }
+        entry.Saved = outcome.Succeeded;
+        _isRefusingWrites = !outcome.Succeeded;
+        tookOne = tookOne || outcome.Succeeded;
+    }
+    if (tookOne && !_isRefusingWrites) {
+        // The storage takes writes again: what it refused before goes along now.
+        postUnsaved();
+    }
+}
+
+void DataSerializer::postUnsaved() {
+    for (auto& [key, entry] : _cache) {
+        const bool isRunning = entry.Write != 0 && _writesRunning.contains(entry.Write);
+        if (!entry.Saved && !entry.Disabled && !isRunning) {
+            postWrite(key, entry);
+        }
+    }
+}
+
+void DataSerializer::setDataAndPlayOn(const std::string& key, SaveValue data) {
     SetData(key, std::move(data));
     try {
         Apply(key);
@@ -130,6 +272,7 @@ void DataSerializer::RemoveData(const std::string& key, bool withApply) {
 }
 
 void DataSerializer::Apply(const std::string& key) {
+    WaitForWrites();
     CacheData* entry = getCacheData(key);
     if (!entry || entry->Saved) {
         return;
@@ -159,16 +302,12 @@ void DataSerializer::write(const std::string& key, CacheData& entry) {
 }
 
 void DataSerializer::keepFirstCopy(const std::string& key, const SaveValue& data) const {
-    // A first save has no old record to keep, so its own becomes the copy until the next save. This is only a
-    // safeguard: the record itself is saved, so a failure here is no failure of the save.
     std::error_code ignored;
-    const fs::path copy = GetCopyPath(key);
-    if (fs::exists(copy, ignored)) {
+    if (fs::exists(GetCopyPath(key), ignored)) {
         return;
     }
     try {
-        const auto bytes = SaveFile::DataToBytes(data, _config);
-        Engine::WriteFileAtomically(copy, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, *_calls);
+        keepAsFirstCopy(key, GetCopyPath(key), SaveFile::DataToBytes(data, _config), *_calls);
     } catch (const Engine::Error& failure) {
         Log::Info("No first copy of {} is kept: {}", key, failure.what());
     }
@@ -191,6 +330,7 @@ void DataSerializer::PreLoad(const std::vector<std::string>& keys) {
 }
 
 void DataSerializer::ClearAllData() {
+    WaitForWrites();
     for (const fs::directory_entry& entry : fs::directory_iterator(_folder)) {
         if (!entry.is_directory()) {
             fs::remove(entry.path());

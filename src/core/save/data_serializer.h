@@ -2,9 +2,12 @@
 
 #include "core/save/save_errors.h"
 #include "core/save/save_file.h"
+#include "engine/tasks/background_queue.h"
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
 
 namespace Pellbrook {
 
@@ -22,8 +25,17 @@ public:
     void SetData(const std::string& key, SaveValue data, bool withApply = false);
 
     /// Caches and writes the value, and then whatever else is still unsaved. A failed write is only logged, and
-    /// the entry stays unsaved for the next write to take along.
+    /// the entry stays unsaved for the next write to take along. Once `WriteInBackground`, the value is made into
+    /// bytes at once and written on a thread of the store's own, and how that went is taken note of later.
     void SetDataOrPlayOn(const std::string& key, SaveValue data);
+
+    /// From now on the writes of `SetDataOrPlayOn` reach the disk on a thread of their own, in the order they were
+    /// asked for: a flush to the disk may take a frame's time or more. Every other call that touches the files waits
+    /// for those writes first, and so does the store's end.
+    void WriteInBackground();
+
+    /// Returns once every write asked for so far has reached the disk or failed, each taken note of.
+    void WaitForWrites();
 
     /// `defaultValue` for a key with neither cache entry nor file, an empty `T` for one whose removal is pending.
     /// Raises when the file cannot be read, `DamagedSaveError` when it does not hold a `T`.
@@ -49,11 +61,13 @@ public:
         return entry ? valueOf<T>(key, *entry) : defaultValue;
     }
 
-    /// True from a write that the storage refused until the next one that it takes.
-    bool IsRefusingWrites() const { return _isRefusingWrites; }
+    /// True from a write that the storage refused until the next one that it takes. Takes note of the writes made
+    /// in the background since it was last asked, without waiting for those still running.
+    bool IsRefusingWrites();
 
-    /// The system calls behind every write; a test passes calls that fail.
-    void UseFileCalls(std::shared_ptr<const Engine::FileCalls> calls) { _calls = std::move(calls); }
+    /// The system calls behind every write from now on; a test passes calls that fail. The writes still running
+    /// in the background end first, with the calls they began with.
+    void UseFileCalls(std::shared_ptr<const Engine::FileCalls> calls);
 
     bool ExistsData(const std::string& key) const;
     void RemoveData(const std::string& key, bool withApply = false);
@@ -80,6 +94,15 @@ private:
         bool Saved = false;      ///< The file holds the value as it was last set.
         bool Disabled = false;   ///< Removed; the file is still to be deleted.
         bool FileIsGood = false; ///< The file holds a good record, which the next write keeps as the copy.
+        std::uint64_t Write = 0; ///< The background write of the value as it is now, or 0.
+    };
+
+    /// What the background writes share with the thread that asked for them.
+    struct BackgroundWrites;
+    struct WriteOutcome {
+        std::string Key;
+        std::uint64_t Write = 0;
+        bool Succeeded = false;
     };
 
     template <class T>
@@ -99,12 +122,21 @@ private:
     void write(const std::string& key, CacheData& entry);
     void keepFirstCopy(const std::string& key, const SaveValue& data) const;
     void applyUnsaved();
+    void setDataAndPlayOn(const std::string& key, SaveValue data);
+    void postWrite(const std::string& key, CacheData& entry);
+    void noteFinishedWrites();
+    void postUnsaved();
 
     std::filesystem::path _folder;
     DataSerializerConfig _config;
     std::map<std::string, CacheData> _cache;
     std::shared_ptr<const Engine::FileCalls> _calls = std::make_shared<Engine::FileCalls>();
     bool _isRefusingWrites = false;
+    std::shared_ptr<BackgroundWrites> _background;
+    std::set<std::uint64_t> _writesRunning;
+    std::uint64_t _lastWrite = 0;
+    /// Last, so that the store's end waits for its writes before anything they touch goes.
+    std::unique_ptr<Engine::BackgroundQueue> _writer;
 };
 
 } // namespace Pellbrook

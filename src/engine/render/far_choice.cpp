@@ -21,6 +21,14 @@ float largestScale(const Mat4& matrix) {
 
 } // namespace
 
+void VersionToMake::Make() const {
+    if (Far) {
+        FarVersionOf(Near, *Far);
+    } else {
+        CasterVersionOf(Near, CasterError);
+    }
+}
+
 MeshPtr FarChoice::Choose(const MeshPtr& near, const FarVersion& version, const Mat4& localToWorld,
                           const Viewpoint& view) {
     if (!near) {
@@ -29,10 +37,7 @@ MeshPtr FarChoice::Choose(const MeshPtr& near, const FarVersion& version, const 
     if (_near != near) {
         measure(near);
     }
-    const float radius = _radius * largestScale(localToWorld);
-    const float depth = glm::dot(TransformPoint(localToWorld, _center) - view.Position, view.Forward());
-    // A mesh round the eye, or one that spans more of the picture than `Below`, shows itself.
-    if (radius <= 0 || depth <= radius || radius >= version.Below * depth * view.HalfExtent().y) {
+    if (!showsFar(version, localToWorld, view)) {
         return near;
     }
     if (!_far || _farDetail != version.Detail) {
@@ -49,10 +54,8 @@ MeshPtr FarChoice::ChooseCaster(const MeshPtr& near, const Mat4& localToWorld, f
     if (_near != near) {
         measure(near);
     }
-    const float size = 2 * _radius * largestScale(localToWorld);
-    const auto fits = [&](float error) { return error * size <= CasterErrorTexels * texelSize; };
-    const auto error = std::ranges::find_if(CasterErrors, fits);
-    if (size <= 0 || error == CasterErrors.end()) {
+    const std::optional<float> error = casterError(localToWorld, texelSize);
+    if (!error) {
         return near;
     }
     if (!_caster || _casterError != *error) {
@@ -60,6 +63,43 @@ MeshPtr FarChoice::ChooseCaster(const MeshPtr& near, const Mat4& localToWorld, f
         _casterError = *error;
     }
     return _caster;
+}
+
+void FarChoice::ListMissing(const MeshPtr& near, const FarVersion& version, bool withCaster, const Mat4& localToWorld,
+                            const Viewpoint& view, float texelSize, std::vector<VersionToMake>& missing) {
+    if (!near) {
+        return;
+    }
+    if (_near != near) {
+        measure(near);
+    }
+    if (showsFar(version, localToWorld, view) && (!_far || _farDetail != version.Detail)) {
+        missing.push_back({.Near = near, .Far = version.Detail});
+    }
+    if (!withCaster) {
+        return;
+    }
+    if (const std::optional<float> error = casterError(localToWorld, texelSize);
+        error && (!_caster || _casterError != *error)) {
+        missing.push_back({.Near = near, .CasterError = *error});
+    }
+}
+
+bool FarChoice::showsFar(const FarVersion& version, const Mat4& localToWorld, const Viewpoint& view) const {
+    const float radius = _radius * largestScale(localToWorld);
+    const float depth = glm::dot(TransformPoint(localToWorld, _center) - view.Position, view.Forward());
+    // A mesh round the eye, or one that spans more of the picture than `Below`, shows itself.
+    return !(radius <= 0 || depth <= radius || radius >= version.Below * depth * view.HalfExtent().y);
+}
+
+std::optional<float> FarChoice::casterError(const Mat4& localToWorld, float texelSize) const {
+    const float size = 2 * _radius * largestScale(localToWorld);
+    const auto fits = [&](float error) { return error * size <= CasterErrorTexels * texelSize; };
+    const auto error = std::ranges::find_if(CasterErrors, fits);
+    if (size <= 0 || error == CasterErrors.end()) {
+        return std::nullopt;
+    }
+    return *error;
 }
 
 void FarChoice::measure(const MeshPtr& near) {

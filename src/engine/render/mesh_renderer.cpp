@@ -77,6 +77,15 @@ void MeshRenderer::AppendItems(std::vector<DrawItem>& items, const Viewpoint& vi
     }
 }
 
+void MeshRenderer::ListVersionsToMake(std::vector<VersionToMake>& missing, const Viewpoint& view,
+                                      float shadowTexelSize) const {
+    if (!_far || PosedMesh() != _mesh) {
+        return;
+    }
+    const bool withCaster = _castsShadow && _far->CastsPlainer;
+    _farChoice.ListMissing(_mesh, *_far, withCaster, Object()->WorldMatrix(), view, shadowTexelSize, missing);
+}
+
 void MeshRenderer::appendSubMeshes(std::vector<DrawItem>& items, const MeshPtr& mesh, const void* source,
                                    bool castsShadow, bool isShown) const {
     for (std::size_t subMesh = 0; mesh && subMesh < mesh->SubMeshCount(); ++subMesh) {

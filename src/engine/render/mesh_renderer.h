@@ -48,6 +48,8 @@ public:
     /// Its sub-meshes as `view` sees them: those of the far version where the mesh is small in that picture. Where
     /// a plainer copy casts its shadow into a map of texels `shadowTexelSize` wide, the copy's sub-meshes follow.
     void AppendItems(std::vector<DrawItem>& items, const Viewpoint& view, float shadowTexelSize) const;
+    /// Adds the far version and the caster that `AppendItems` would fetch for the first time with these arguments.
+    void ListVersionsToMake(std::vector<VersionToMake>& missing, const Viewpoint& view, float shadowTexelSize) const;
 
 private:
     /// A skinned mesh is posed anew for each picture, so it always shows itself.

@@ -1,5 +1,6 @@
 #include "engine/render/render_frame.h"
 
+#include "engine/base/parallel.h"
 #include "engine/render/batching/shadow_region.h"
 #include "engine/render/camera.h"
 #include "engine/render/directional_light.h"
@@ -10,8 +11,24 @@
 #include "engine/scene/owner_scope.h"
 #include "engine/scene/scene.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace Engine {
 namespace {
+
+constexpr std::size_t MostThreads = 8;
+
+/// Several renderers may show one mesh: its copy is made once.
+void dropRepeats(std::vector<VersionToMake>& versions) {
+    const auto key = [](const VersionToMake& version) {
+        const FarDetail detail = version.Far.value_or(FarDetail{.Share = -1, .Error = version.CasterError});
+        return std::tuple(version.Near.get(), detail.Share, detail.Error);
+    };
+    std::ranges::sort(versions, {}, key);
+    const auto repeats = std::ranges::unique(versions, {}, key);
+    versions.erase(repeats.begin(), repeats.end());
+}
 
 DrawQueue collectLists(const Viewpoint& view, Vec2i size, Vec2 screenSize) {
     DrawQueue queue({.Position = view.Position,
@@ -24,6 +41,20 @@ DrawQueue collectLists(const Viewpoint& view, Vec2i size, Vec2 screenSize) {
         CallFor(source.Get(), [&] { source->Draw(queue); });
     }
     return queue;
+}
+
+/// The far versions and plainer casters that the renderers fetch for the first time in this frame, as a scene
+/// first shows, are made side by side on the cores that wait for the drawing, and the renderers then find them
+/// made: one after another, in the renderers' turns, they took the first frame of home 10 to 15 ms.
+void makeNewVersions(const Viewpoint& view, float shadowTexelSize) {
+    std::vector<VersionToMake> missing;
+    for (const Ref<MeshRenderer>& renderer : Roster<MeshRenderer>::Members()) {
+        renderer->ListVersionsToMake(missing, view, shadowTexelSize);
+    }
+    dropRepeats(missing);
+    if (missing.size() > 1) {
+        ForEachIndexInParallel(missing.size(), MostThreads, [&](std::size_t index) { missing[index].Make(); });
+    }
 }
 
 } // namespace
@@ -49,6 +80,7 @@ RenderFrame RenderFrame::Capture(Vec2i size, Vec2 screenSize) {
     frame.Lists = collectLists(frame.View, size, screenSize);
     // The region that the renderer fits may be larger, never smaller: its texels are at least this wide.
     const float shadowTexelSize = ShadowRegion::Fit(frame.View, frame.FocusDistance, frame.TowardsSun, {}).TexelSize();
+    makeNewVersions(frame.View, shadowTexelSize);
     frame.Items.reserve(Roster<MeshRenderer>::Members().size());
     for (const Ref<MeshRenderer>& renderer : Roster<MeshRenderer>::Members()) {
         renderer->AppendItems(frame.Items, frame.View, shadowTexelSize);

@@ -1,9 +1,7 @@
 #include "sdk/local/local_notification_center.h"
 
 #include "engine/base/error.h"
-#include "engine/base/files.h"
 #include "engine/runtime/application.h"
-#include "engine/scene/owner_scope.h"
 #include "sdk/utc_text.h"
 
 #include <nlohmann/json.hpp>
@@ -33,8 +31,17 @@ void LocalNotificationCenter::write() const {
                             {"smallIcon", notification.SmallIcon},
                             {"largeIcon", notification.LargeIcon}});
     }
-    const std::filesystem::path& folder = Engine::Application::Current().Settings().FilesDirectory;
-    Engine::Guarded([&] { Engine::WriteFileAtomically(folder / "notifications.json", schedule.dump(2) + '\n'); });
+    const std::filesystem::path file = Engine::Application::Current().Settings().FilesDirectory / "notifications.json";
+    if (!_file || _file->Path() != file) {
+        _file = std::make_unique<Engine::BackgroundFile>(file);
+    }
+    _file->Write(schedule.dump(2) + '\n');
+}
+
+void LocalNotificationCenter::WaitUntilWritten() const {
+    if (_file) {
+        _file->WaitUntilWritten();
+    }
 }
 
 } // namespace Pellbrook::Sdk

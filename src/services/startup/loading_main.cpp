@@ -2,6 +2,7 @@
 
 #include "core/localization/localization_manager.h"
 #include "core/save/data_manager.h"
+#include "core/save/data_serializer.h"
 #include "core/save/player_data.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
@@ -59,6 +60,8 @@ void LoadingMain::OnFirstFrame() {
     if (!canReadSaves()) {
         return;
     }
+    // A save's flush to the disk may take longer than a frame: from now on the game plays on while it runs.
+    DataSerializer::Instance().WriteInBackground();
     AdManager& ads = AdManager::Instance();
     ads.ForceLocationEU_Test = ForceLocationEU_Test;
     AdService::WhenInitialized(this, [this] { _isMediationReady = true; });

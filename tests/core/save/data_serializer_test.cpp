@@ -1,6 +1,8 @@
 #include "support/save_harms.h"
 #include "support/save_test.h"
 
+#include <future>
+
 namespace Pellbrook {
 namespace {
 
@@ -112,6 +114,56 @@ TEST_F(SaveStore, APlayOnSaveTakesAlongWhatTheStorageRefusedBefore) {
     Store().UseFileCalls(std::make_shared<FaultyDisk>("none"));
     Store().SetDataOrPlayOn("later", "saved");
     EXPECT_EQ(DataSerializer().GetData<std::string>("refused"), "kept in memory");
+}
+
+/// A disk whose flushes wait until it is let go, as a slow one keeps them waiting.
+struct HeldDisk : Engine::FileCalls {
+    int Flush(int file) const override {
+        // Bounded, so that a store that waits for its writes fails the test instead of hanging it.
+        Released.wait_for(std::chrono::seconds(5));
+        return FileCalls::Flush(file);
+    }
+
+    std::promise<void> Release;
+    std::shared_future<void> Released = Release.get_future().share();
+};
+
+TEST_F(SaveStore, APlayOnSaveInTheBackgroundReturnsBeforeTheDiskAndLandsInOrder) {
+    Store().WriteInBackground();
+    Store().SetData("key", "first", true);
+    const auto disk = std::make_shared<HeldDisk>();
+    Store().UseFileCalls(disk);
+    Store().SetDataOrPlayOn("key", "second");
+    Store().SetDataOrPlayOn("key", "third");
+    EXPECT_EQ(Store().GetData<std::string>("key"), "third");
+    EXPECT_EQ(DataSerializer().GetData<std::string>("key"), "first");
+
+    // A write that is applied at once waits for those in the background, and so comes last.
+    disk->Release.set_value();
+    Store().SetData("key", "fourth", true);
+    EXPECT_EQ(DataSerializer().GetData<std::string>("key"), "fourth");
+    fs::remove(Store().GetFilePath("key"));
+    EXPECT_EQ(DataSerializer().GetDataOrRecover<std::string>("key", ""), "third");
+    EXPECT_FALSE(Store().IsRefusingWrites());
+    Logged.TakeErrors();
+}
+
+TEST_F(SaveStore, AWriteRefusedInTheBackgroundIsTakenAlongByTheNextThatLands) {
+    Store().WriteInBackground();
+    Store().UseFileCalls(std::make_shared<FaultyDisk>("create"));
+    Store().SetDataOrPlayOn("refused", "kept in memory");
+    Store().WaitForWrites();
+    EXPECT_TRUE(Store().IsRefusingWrites());
+    EXPECT_THAT(Logged.TakeWarnings(), ElementsAre("Playing on with refused unsaved"));
+    EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("Filed to write file"), HasSubstr("Cannot create")));
+
+    Store().UseFileCalls(std::make_shared<FaultyDisk>("none"));
+    Store().SetDataOrPlayOn("later", "saved");
+    Store().WaitForWrites();
+    EXPECT_FALSE(Store().IsRefusingWrites());
+    EXPECT_EQ(DataSerializer().GetData<std::string>("refused"), "kept in memory");
+    EXPECT_EQ(DataSerializer().GetData<std::string>("later"), "saved");
+    EXPECT_EQ(FileCount(), 4); // both records and their first copies
 }
 
 TEST_F(SaveStore, AFolderThatRefusesWritesKeepsTheLastSave) {

@@ -108,6 +108,7 @@ TEST_F(HomeTest, ComesBackFromAPaintingThatCannotBeSaved) {
     NextPuppet()->IsWon = true;
     Game->TapButton("ResultClaim");
     EXPECT_TRUE(WaitForHomeScreen());
+    DataSerializer::Instance().WaitForWrites();
     EXPECT_FALSE(Logged.TakeErrors().empty());
     Logged.TakeWarnings();
 }

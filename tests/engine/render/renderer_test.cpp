@@ -1,5 +1,6 @@
 #include "engine/host/headless_host.h"
 #include "engine/mesh/kit.h"
+#include "engine/render/batching/shadow_region.h"
 #include "engine/render/camera.h"
 #include "engine/render/directional_light.h"
 #include "engine/render/draw_source.h"
@@ -281,6 +282,32 @@ TEST_F(RendererTest, ACasterSmallInTheShadowMapCastsTheSameShadowFromAPlainerCop
     const int plainer = shadowAfterMoving(true);
     EXPECT_LT(plainer, full);
     EXPECT_GT(plainer, full - static_cast<int>(ball->TriangleCount()) / 2) << "the ball is shown as it is";
+}
+
+TEST_F(RendererTest, WhatAFrameFetchesFarOrPlainerForTheFirstTimeIsListedBeforeItDrawsAndHeldAfter) {
+    LookDownOnSunlitGround(30);
+    const MeshPtr ball = meshOf(Sphere(0.25f));
+    const FarVersion far{.Detail = {.Share = 0.5f, .Error = 0.004f}, .Below = 0.2f, .CastsPlainer = true};
+    std::vector<Ref<MeshRenderer>> balls;
+    for (const float x : {-2.0f, 0.0f, 2.0f}) {
+        balls.push_back(Root.Child("Ball").At({x, 2, -1}).Shows(ball).ShowsFar(far)->Get<MeshRenderer>());
+    }
+    const auto listed = [&] {
+        const CameraShot shot = Camera::CurrentShot();
+        const Vec3 towardsSun = DirectionalLight::TowardsSun(shot.View.Rotation);
+        const float texel = ShadowRegion::Fit(shot.View, shot.FocusDistance, towardsSun, {}).TexelSize();
+        std::vector<VersionToMake> versions;
+        for (const Ref<MeshRenderer>& renderer : balls) {
+            renderer->ListVersionsToMake(versions, shot.View, texel);
+        }
+        return versions;
+    };
+    const std::vector<VersionToMake> before = listed();
+    ASSERT_EQ(before.size(), 2 * balls.size()) << "a far version and a caster for each";
+    EXPECT_EQ(std::ranges::count_if(before, [](const VersionToMake& version) { return version.Far.has_value(); }),
+              std::ssize(balls));
+    Display.Draw();
+    EXPECT_TRUE(listed().empty()) << "each renderer fetched what was listed for it, and holds it";
 }
 
 struct FurnisherFields {

@@ -1,4 +1,6 @@
 #include "engine/runtime/preferences.h"
+#include "sdk/local/local_notification_center.h"
+#include "sdk/providers.h"
 #include "services/device/haptics.h"
 #include "services/device/native_utils.h"
 #include "services/device/notification_manager.h"
@@ -13,6 +15,7 @@ using namespace std::chrono_literals;
 class Device : public ServicesTest {
 protected:
     nlohmann::json Reminders() const {
+        dynamic_cast<const Sdk::LocalNotificationCenter&>(*Sdk::Providers::Current().Notifications).WaitUntilWritten();
         return nlohmann::json::parse(ReadFile(Files.Path() / "notifications.json").value());
     }
 

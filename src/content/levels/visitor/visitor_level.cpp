@@ -2,6 +2,7 @@
 #include "content/clips/gestures.h"
 #include "content/clips/walks.h"
 #include "content/levels/level_kit.h"
+#include "content/levels/visitor/visitor_clips.h"
 #include "content/levels/visitor/visitor_staging.h"
 #include "content/station/layout.h"
 #include "core/level/level_catalogue.h"
@@ -28,19 +29,66 @@ Ref<SmoothPath> addPath(Builder root, std::string name, std::span<const Vec3> po
 /// With no vehicle at first, a customer on foot is never lifted onto a seat. The visitor's own come when it wakes.
 const RigModels FirstModels{.Car = CarSkinId::None};
 
+ClipPtr sit() {
+    return Perform(Gesture::Rest, Stance::Car);
+}
+ClipPtr hello() {
+    return Perform(Gesture::Greet, Stance::Car);
+}
+ClipPtr sitOnBigCruiser() {
+    return Perform(Gesture::Rest, Stance::BigCruiser);
+}
+ClipPtr sitOnCruiser() {
+    return Perform(Gesture::Rest, Stance::Cruiser);
+}
+ClipPtr sitOnNakedBike() {
+    return Perform(Gesture::Rest, Stance::NakedBike);
+}
+ClipPtr helloOnBigCruiser() {
+    return Perform(Gesture::Greet, Stance::BigCruiser);
+}
+ClipPtr helloOnCruiser() {
+    return Perform(Gesture::Greet, Stance::Cruiser);
+}
+ClipPtr helloOnNakedBike() {
+    return Perform(Gesture::Greet, Stance::NakedBike);
+}
+
+/// The customer's rig waits in this one, on foot or seated, until it plays the others.
+template <Stance Seat>
+ClipPtr idle() {
+    return Perform(Gesture::Idle, Seat);
+}
+
+constexpr std::array<ClipFetch, 15> ArrivalClips{
+    idle<Stance::Standing>,
+    idle<Stance::Car>,
+    sit,
+    hello,
+    Clips::VisitorWalk,
+    Clips::VisitorTalk,
+    idle<Stance::BigCruiser>,
+    idle<Stance::Cruiser>,
+    idle<Stance::NakedBike>,
+    sitOnBigCruiser,
+    sitOnCruiser,
+    sitOnNakedBike,
+    helloOnBigCruiser,
+    helloOnCruiser,
+    helloOnNakedBike,
+};
+
 Ref<Visitor::VisitorCar> addCar(Builder mover) {
     const Ref<CustomerCar> rig = CustomerRig(mover.Child("CustomerCar"), FirstModels);
     StageVisitor(rig);
     return mover.Add<Visitor::VisitorCar>({
         ._customerCar = rig,
-        ._sitAnimationClip = Perform(Gesture::Rest, Stance::Car),
-        ._helloAnimationClip = Perform(Gesture::Greet, Stance::Car),
+        ._sitAnimationClip = sit(),
+        ._helloAnimationClip = hello(),
         ._walkAnimationClip = Clips::VisitorWalk(),
         ._talkAnimationClip = Clips::VisitorTalk(),
-        ._motorCycleSitClips = {Perform(Gesture::Rest, Stance::BigCruiser), Perform(Gesture::Rest, Stance::Cruiser),
-                                Perform(Gesture::Rest, Stance::NakedBike)},
-        ._motorCycleHelloClips = {Perform(Gesture::Greet, Stance::BigCruiser), Perform(Gesture::Greet, Stance::Cruiser),
-                                  Perform(Gesture::Greet, Stance::NakedBike)},
+        ._motorCycleSitClips = {sitOnBigCruiser(), sitOnCruiser(), sitOnNakedBike()},
+        ._motorCycleHelloClips = {helloOnBigCruiser(), helloOnCruiser(), helloOnNakedBike()},
     });
 }
 
@@ -62,6 +110,10 @@ void describeVisitor(Builder root) {
 }
 
 } // namespace
+
+std::span<const ClipFetch> VisitorClips() {
+    return ArrivalClips;
+}
 
 void AddVisitorLevel() {
     LevelCatalogue::Add<Visitor::VisitorGameController, VisitorData>("Visitor", describeVisitor,
