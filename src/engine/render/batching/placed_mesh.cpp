@@ -41,6 +41,8 @@ void PlacedMesh::MoveTo(const Mat4& localToWorld) {
     for (const Bounds& local : Clusters->ClusterBounds()) {
         WorldBounds.Include(ClusterBounds.emplace_back(local.Transformed(localToWorld)));
     }
+    ShadowsChangedAt.assign(ClusterBounds.size(), 0);
+    HeldByStillPicture.assign(ClusterBounds.size(), 0);
 }
 
 Vec4 PlacedMesh::LocalEye(Vec4 worldEye) const {

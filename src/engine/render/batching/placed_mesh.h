@@ -33,6 +33,21 @@ struct PlacedMesh {
     /// A caster that has changed since it settled: its shadow is kept out of the map of what stands still.
     bool IsMoving = false;
     int StillUpdates = 0; ///< Since it last changed.
+    /// What the shaders take from its item besides its vertices.
+    struct Appearance {
+        float Brightness = 1;
+        Vec3 Emission{0};
+        bool IsFogged = true;
+
+        bool operator==(const Appearance&) const = default;
+    };
+    Appearance Looks;
+    /// The update of the world's geometry in which it last changed in any way that shows.
+    std::uint64_t ChangedAt = 0;
+    /// For each cluster (see `StillLayer`): the last update in which the shadows on it changed, and the still picture
+    /// that holds it.
+    std::vector<std::uint64_t> ShadowsChangedAt;
+    std::vector<std::uint64_t> HeldByStillPicture;
     Bounds WorldBounds;
     std::vector<Bounds> ClusterBounds; ///< In the world.
     Storage Stored;

@@ -15,6 +15,7 @@ bool castsShadow(const DrawItem& item) {
 } // namespace
 
 void WorldGeometry::Update(std::span<const DrawItem> items) {
+    ++_updates;
     for (PlacedMesh* placed : _meshes) {
         placed->Item = nullptr;
     }
@@ -61,6 +62,11 @@ void WorldGeometry::follow(PlacedMesh& placed, const DrawItem& item) {
         placed.Tint = item.Tint;
         placed.IsLit = item.Settings->Lit;
         placed.Stored.IsCurrent = false;
+    }
+    const PlacedMesh::Appearance appearance{item.Brightness, item.Emission, item.Settings->Fogged};
+    if (!placed.Stored.IsCurrent || placed.Looks != appearance) {
+        placed.Looks = appearance;
+        placed.ChangedAt = _updates;
     }
 }
 
