@@ -42,7 +42,8 @@ void PlacedMesh::MoveTo(const Mat4& localToWorld) {
         WorldBounds.Include(ClusterBounds.emplace_back(local.Transformed(localToWorld)));
     }
     ShadowsChangedAt.assign(ClusterBounds.size(), 0);
-    HeldByStillPicture.assign(ClusterBounds.size(), 0);
+    StillPicture.assign(ClusterBounds.size(), 0);
+    StillDrawnAt.assign(ClusterBounds.size(), 0);
 }
 
 Vec4 PlacedMesh::LocalEye(Vec4 worldEye) const {

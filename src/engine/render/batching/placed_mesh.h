@@ -44,10 +44,15 @@ struct PlacedMesh {
     Appearance Looks;
     /// The update of the world's geometry in which it last changed in any way that shows.
     std::uint64_t ChangedAt = 0;
-    /// For each cluster (see `StillLayer`): the last update in which the shadows on it changed, and the still picture
-    /// that holds it.
+    /// Updates it must stay as it is before the still picture takes it in, and the last picture it has had drawn anew
+    /// by changing (see `StillLayer`).
+    std::uint64_t UpdatesToSettle = 0;
+    std::uint64_t StillPictureBroken = 0;
+    /// For each cluster (see `StillLayer`): the last update in which the shadows on it changed, the still picture that
+    /// holds it, and the update in which it was drawn there.
     std::vector<std::uint64_t> ShadowsChangedAt;
-    std::vector<std::uint64_t> HeldByStillPicture;
+    std::vector<std::uint64_t> StillPicture;
+    std::vector<std::uint64_t> StillDrawnAt;
     Bounds WorldBounds;
     std::vector<Bounds> ClusterBounds; ///< In the world.
     Storage Stored;

@@ -3,15 +3,16 @@
 namespace Engine {
 namespace {
 
-/// Updates for which a mesh must stay as it is before the picture takes it in: long enough that what is posed every
-/// other frame, or nudged now and then, stays out.
-constexpr std::uint64_t SettlingUpdates = 30;
+/// Updates for which a mesh, or the shadows on a cluster, must stay as they are before the picture takes it in: long
+/// enough that what is posed every other frame stays out. A mesh that changes while the picture holds it has the
+/// picture drawn anew, and waits twice as long the next time, up to the longest wait.
+constexpr std::uint64_t SettlingUpdates = 4;
+constexpr std::uint64_t LongestSettling = 256;
 
-/// The picture is drawn again to take in what has come to rest no more often than this,
-constexpr std::uint64_t UpdatesBetweenGrowths = 30;
-/// and only for at least this many clusters, or an eighth of what it holds.
-constexpr std::size_t FewestNewcomers = 8;
-constexpr std::size_t NewcomersShareOfHeld = 8;
+/// Clusters are added to the picture no more often than this, and only a few at a time: each addition is drawn in a
+/// pass of its own, which the copy then waits for.
+constexpr std::uint64_t UpdatesBetweenAdditions = 10;
+constexpr std::size_t FewestAdded = 4;
 
 } // namespace
 
@@ -30,37 +31,31 @@ StillLayer::Choice StillLayer::Choose(ScenePlan& plan, const WorldGeometry& geom
                                       const Setting& setting, bool isUsable) {
     const std::uint64_t now = geometry.Updates();
     if (!isUsable || setting != _setting) {
+        LetGo();
         _setting = setting;
-        _settingSince = now;
-        _drawnAt = 0;
-        _held = 0;
         return {};
     }
     const Survey found = survey(plan, redrawnShadows, now);
-    const bool isIntact = _drawnAt != 0 && !found.HeldHaveChanged && found.HeldSeen == _held;
-    const bool isWorthGrowing = found.Newcomers >= std::max(FewestNewcomers, _held / NewcomersShareOfHeld) &&
-                                now - _drawnAt >= UpdatesBetweenGrowths;
-    if (isIntact && !isWorthGrowing) {
-        plan.TakeOut([this](std::size_t, const ClusterRef& cluster) { return isShownHeld(cluster); });
-        return {.IsShown = true};
-    }
-    _held = 0;
-    if (found.MayJoin == 0) {
-        _drawnAt = 0;
-        return {};
-    }
-    _drawnAt = now;
-    Choice choice{.IsShown = true};
-    choice.Redraw = plan.TakeOut([&](std::size_t step, const ClusterRef& cluster) {
-        const bool joins = step < found.FirstClosedStep && std::get<ScenePlan::SurfaceStep>(plan.Steps[step]).IsPlain &&
-                           mayJoin(cluster, now);
-        if (joins) {
-            cluster.Owner->HeldByStillPicture[cluster.Cluster] = _drawnAt;
-            ++_held;
+    const bool isIntact = _picture != 0 && !found.HeldHaveChanged && found.HeldSeen == _held;
+    if (!isIntact) {
+        _picture = found.MayJoin > 0 ? now : 0;
+        _held = 0;
+        if (_picture == 0) {
+            return {};
         }
-        return joins;
-    });
-    return choice;
+        return {.IsShown = true, .Drawn = takeJoining(plan, found, now)};
+    }
+    plan.TakeOut([this](std::size_t, const ClusterRef& cluster) { return isShown(cluster); });
+    if (found.Newcomers >= FewestAdded && now - _grownAt >= UpdatesBetweenAdditions) {
+        return {.IsShown = true, .Drawn = takeJoining(plan, found, now), .IsAdded = true};
+    }
+    return {.IsShown = true};
+}
+
+void StillLayer::LetGo() {
+    _setting.reset();
+    _picture = 0;
+    _held = 0;
 }
 
 /// Notes where shadows change, and finds whether what the picture holds is still there as it was drawn, and what
@@ -80,18 +75,22 @@ StillLayer::Survey StillLayer::survey(const ScenePlan& plan, const ShadowTiles& 
         const bool isOpen = index < found.FirstClosedStep && step->IsPlain;
         for (const ClusterRef& cluster : std::span(plan.Clusters).subspan(step->FirstCluster, step->ClusterCount)) {
             PlacedMesh& placed = *cluster.Owner;
-            const Bounds& bounds = placed.ClusterBounds[cluster.Cluster];
-            if (hasShadowChanges && redrawnShadows.ReachesInto(bounds)) {
+            if (hasShadowChanges && redrawnShadows.ReachesInto(placed.ClusterBounds[cluster.Cluster])) {
                 placed.ShadowsChangedAt[cluster.Cluster] = now;
             }
-            const bool isHeldHere = isHeld(cluster);
-            if (isHeldHere) {
+            if (isHeld(cluster)) {
                 ++found.HeldSeen;
-                found.HeldHaveChanged = found.HeldHaveChanged || !isOpen || placed.ChangedAt > _drawnAt;
+                const bool hasChanged = placed.ChangedAt > placed.StillDrawnAt[cluster.Cluster];
+                if (hasChanged && placed.StillPictureBroken != _picture) {
+                    placed.StillPictureBroken = _picture;
+                    placed.UpdatesToSettle =
+                        std::min(2 * std::max(placed.UpdatesToSettle, SettlingUpdates), LongestSettling);
+                }
+                found.HeldHaveChanged = found.HeldHaveChanged || !isOpen || hasChanged;
             }
             if (isOpen && mayJoin(cluster, now)) {
                 ++found.MayJoin;
-                found.Newcomers += isShownHeld(cluster) ? 0 : 1;
+                found.Newcomers += isShown(cluster) ? 0 : 1;
             }
         }
     }
@@ -99,25 +98,33 @@ StillLayer::Survey StillLayer::survey(const ScenePlan& plan, const ShadowTiles& 
 }
 
 bool StillLayer::isHeld(const ClusterRef& cluster) const {
-    return _drawnAt != 0 && cluster.Owner->HeldByStillPicture[cluster.Cluster] == _drawnAt;
+    return _picture != 0 && cluster.Owner->StillPicture[cluster.Cluster] == _picture;
 }
 
-/// A held cluster on which shadows have changed since is drawn over its picture in every frame after: drawn alike, it
-/// comes out at the same depth and takes the place of its old pixels.
-bool StillLayer::isShownHeld(const ClusterRef& cluster) const {
-    return isHeld(cluster) && cluster.Owner->ShadowsChangedAt[cluster.Cluster] <= _drawnAt;
+/// A held cluster on which the shadows have changed since it was drawn into the picture is drawn over it instead.
+bool StillLayer::isShown(const ClusterRef& cluster) const {
+    return isHeld(cluster) &&
+           cluster.Owner->ShadowsChangedAt[cluster.Cluster] <= cluster.Owner->StillDrawnAt[cluster.Cluster];
 }
 
 bool StillLayer::mayJoin(const ClusterRef& cluster, std::uint64_t now) const {
     const PlacedMesh& placed = *cluster.Owner;
-    return now - placed.ChangedAt >= SettlingUpdates &&
+    return now - placed.ChangedAt >= std::max(placed.UpdatesToSettle, SettlingUpdates) &&
            now - placed.ShadowsChangedAt[cluster.Cluster] >= SettlingUpdates;
 }
 
-void StillLayer::LetGo() {
-    _setting.reset();
-    _drawnAt = 0;
-    _held = 0;
+ScenePlan StillLayer::takeJoining(ScenePlan& plan, const Survey& found, std::uint64_t now) {
+    _grownAt = now;
+    return plan.TakeOut([&](std::size_t step, const ClusterRef& cluster) {
+        const bool joins = step < found.FirstClosedStep && std::get<ScenePlan::SurfaceStep>(plan.Steps[step]).IsPlain &&
+                           !isShown(cluster) && mayJoin(cluster, now);
+        if (joins) {
+            _held += isHeld(cluster) ? 0 : 1;
+            cluster.Owner->StillPicture[cluster.Cluster] = _picture;
+            cluster.Owner->StillDrawnAt[cluster.Cluster] = now;
+        }
+        return joins;
+    });
 }
 
 } // namespace Engine

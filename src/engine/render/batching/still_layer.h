@@ -11,10 +11,11 @@ namespace Engine {
 /// its own, with its depth, and every frame starts from a copy of that picture instead of drawing it again. A software
 /// driver spends most of a frame on geometry, and most of what a camera at rest sees does not move.
 ///
-/// A cluster joins the picture once its mesh has not changed for a while and no shadow has changed on it, or near it,
-/// since the camera came to rest: a road that cars drive along stays out, rather than the picture being drawn again
-/// each time one passes. The picture is drawn again at once when anything it holds changes or goes, and is let go when
-/// the camera, the light or the air change; now and then it is drawn again to take in what has come to rest since.
+/// A cluster joins the picture once its mesh and the shadows on it have stayed as they are for a few updates; as
+/// opaque surfaces are depth-tested, it can be drawn into the picture at any time after the others. One on which the
+/// shadows change after is drawn over its copy in every frame, and comes out at the same depth and in place of its
+/// old pixels, until it is drawn into the picture again. The picture is drawn anew when anything it holds changes or
+/// goes, and let go when the camera, the light or the air change.
 class StillLayer {
 public:
     /// All that the held clusters' pixels depend on besides their own meshes.
@@ -33,11 +34,14 @@ public:
     };
 
     struct Choice {
-        bool IsShown = false;            ///< The frame starts from a copy of the still picture.
-        std::optional<ScenePlan> Redraw; ///< What to draw into the still picture first, when it is drawn anew.
+        bool IsShown = false; ///< The frame starts from a copy of the still picture.
+        /// What to draw into the still picture first,
+        std::optional<ScenePlan> Drawn;
+        /// over what it holds already rather than on a clean background.
+        bool IsAdded = false;
     };
 
-    /// Takes the clusters that the picture holds out of `plan`. `redrawnShadows` are the tiles of the shadow map that
+    /// Takes the clusters that the picture shows out of `plan`. `redrawnShadows` are the tiles of the shadow map that
     /// this frame changes. Where `isUsable` is false, as when the scene is not seen sharp, the picture is let go.
     Choice Choose(ScenePlan& plan, const WorldGeometry& geometry, const ShadowTiles& redrawnShadows,
                   const Setting& setting, bool isUsable);
@@ -53,18 +57,20 @@ private:
         std::size_t HeldSeen = 0;
         bool HeldHaveChanged = false;
         std::size_t MayJoin = 0;
-        std::size_t Newcomers = 0;       ///< Of those that may join, the ones not held.
+        std::size_t Newcomers = 0;       ///< Of those that may join, the ones that the picture does not show.
         std::size_t FirstClosedStep = 0; ///< Before it, steps may be drawn in any order.
     };
 
     Survey survey(const ScenePlan& plan, const ShadowTiles& redrawnShadows, std::uint64_t now) const;
     bool isHeld(const ClusterRef& cluster) const;
-    bool isShownHeld(const ClusterRef& cluster) const;
+    bool isShown(const ClusterRef& cluster) const;
     bool mayJoin(const ClusterRef& cluster, std::uint64_t now) const;
+    /// Takes out of `plan` what joins the picture now, and notes that the picture holds it.
+    ScenePlan takeJoining(ScenePlan& plan, const Survey& found, std::uint64_t now);
 
     std::optional<Setting> _setting;
-    std::uint64_t _settingSince = 0; ///< The update since which the setting has stayed.
-    std::uint64_t _drawnAt = 0;      ///< The update in which the picture was drawn; 0 while there is none.
+    std::uint64_t _picture = 0; ///< The update in which the picture was begun; 0 while there is none.
+    std::uint64_t _grownAt = 0; ///< The last update in which clusters were added to it.
     std::size_t _held = 0;
 };
 

@@ -65,10 +65,10 @@ struct Renderer::Passes {
         if (!StillPicture || StillPicture->Size() != frame.Size) {
             StillPicture.emplace(frame.Size);
         }
-        if (still.Redraw) {
-            StillPicture->Begin(frame.Haze);
-            for (const ScenePlan::Step& step : still.Redraw->Steps) {
-                DrawStep(*still.Redraw, step, frame, stats);
+        if (still.Drawn) {
+            still.IsAdded ? StillPicture->Bind() : StillPicture->Begin(frame.Haze);
+            for (const ScenePlan::Step& step : still.Drawn->Steps) {
+                DrawStep(*still.Drawn, step, frame, stats);
             }
             Gl::SurfacePass::ResetState();
         }

@@ -18,9 +18,13 @@ StillPicture::StillPicture(Vec2i size) : _size(size) {
     CheckFramebuffer();
 }
 
-void StillPicture::Begin(Color background) const {
+void StillPicture::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _frame.Name());
     glViewport(0, 0, _size.x, _size.y);
+}
+
+void StillPicture::Begin(Color background) const {
+    Bind();
     glDepthMask(GL_TRUE);
     glStencilMask(~0U);
     glClearColor(background.r, background.g, background.b, 1);

@@ -12,6 +12,9 @@ public:
     /// Sends drawing here, on a clean background.
     void Begin(Color background) const;
 
+    /// Sends drawing here, over what it shows.
+    void Bind() const;
+
     /// Copies it all, colours, depth and the cleared masks, into a framebuffer of the same size and formats, and
     /// leaves that bound.
     void CopyTo(const Framebuffer& target) const;
