@@ -42,7 +42,7 @@ void PlacedMesh::MoveTo(const Mat4& localToWorld) {
         WorldBounds.Include(ClusterBounds.emplace_back(local.Transformed(localToWorld)));
     }
     ShadowsChangedAt.assign(ClusterBounds.size(), 0);
-    StillPicture.assign(ClusterBounds.size(), 0);
+    StillPictureOf.assign(ClusterBounds.size(), 0);
     StillDrawnAt.assign(ClusterBounds.size(), 0);
 }
 

@@ -42,16 +42,20 @@ struct PlacedMesh {
         bool operator==(const Appearance&) const = default;
     };
     Appearance Looks;
-    /// The update of the world's geometry in which it last changed in any way that shows.
+    /// The updates of the world's geometry in which it first showed, and in which it last changed in any way that
+    /// shows.
+    std::uint64_t AppearedAt = 0;
     std::uint64_t ChangedAt = 0;
-    /// Updates it must stay as it is before the still picture takes it in, and the last picture it has had drawn anew
-    /// by changing (see `StillLayer`).
+    /// What `StillLayer` notes of it: how long it must stay as it is before the still picture takes it in; the last
+    /// picture that held any of it, and since when; the last picture it has had drawn anew by changing.
     std::uint64_t UpdatesToSettle = 0;
+    std::uint64_t StillPicture = 0;
+    std::uint64_t StillHeldSince = 0;
     std::uint64_t StillPictureBroken = 0;
-    /// For each cluster (see `StillLayer`): the last update in which the shadows on it changed, the still picture that
-    /// holds it, and the update in which it was drawn there.
+    /// And for each cluster: the last update in which the shadows on it changed, the still picture that holds it, and
+    /// the update in which it was drawn there.
     std::vector<std::uint64_t> ShadowsChangedAt;
-    std::vector<std::uint64_t> StillPicture;
+    std::vector<std::uint64_t> StillPictureOf;
     std::vector<std::uint64_t> StillDrawnAt;
     Bounds WorldBounds;
     std::vector<Bounds> ClusterBounds; ///< In the world.

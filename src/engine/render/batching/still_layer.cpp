@@ -4,15 +4,22 @@ namespace Engine {
 namespace {
 
 /// Updates for which a mesh, or the shadows on a cluster, must stay as they are before the picture takes it in: long
-/// enough that what is posed every other frame stays out. A mesh that changes while the picture holds it has the
-/// picture drawn anew, and waits twice as long the next time, up to the longest wait.
+/// enough that what is posed every other frame stays out. What has moved since it appeared waits longer, as the crew
+/// and the cars pause between moves. A mesh that changes while the picture holds it has the picture drawn anew, and
+/// waits twice as long the next time, up to the longest wait.
 constexpr std::uint64_t SettlingUpdates = 4;
-constexpr std::uint64_t LongestSettling = 256;
+constexpr std::uint64_t MoverSettlingUpdates = 120;
+constexpr std::uint64_t LongestSettling = 960;
 
 /// Clusters are added to the picture no more often than this, and only a few at a time: each addition is drawn in a
 /// pass of its own, which the copy then waits for.
 constexpr std::uint64_t UpdatesBetweenAdditions = 10;
 constexpr std::size_t FewestAdded = 4;
+
+std::uint64_t settlingOf(const PlacedMesh& placed) {
+    const bool hasMoved = placed.ChangedAt > placed.AppearedAt;
+    return std::max(placed.UpdatesToSettle, hasMoved ? MoverSettlingUpdates : SettlingUpdates);
+}
 
 } // namespace
 
@@ -78,15 +85,19 @@ StillLayer::Survey StillLayer::survey(const ScenePlan& plan, const ShadowTiles& 
             if (hasShadowChanges && redrawnShadows.ReachesInto(placed.ClusterBounds[cluster.Cluster])) {
                 placed.ShadowsChangedAt[cluster.Cluster] = now;
             }
+            // A mesh whose shape changes is cut into clusters anew, which the picture does not hold: it is the mesh
+            // that knows that it was held.
+            const bool hasChanged = placed.StillPicture == _picture && placed.ChangedAt > placed.StillHeldSince;
+            if (hasChanged) {
+                if (placed.StillPictureBroken != _picture) {
+                    placed.StillPictureBroken = _picture;
+                    placed.UpdatesToSettle = std::min(2 * settlingOf(placed), LongestSettling);
+                }
+                found.HeldHaveChanged = true;
+            }
             if (isHeld(cluster)) {
                 ++found.HeldSeen;
-                const bool hasChanged = placed.ChangedAt > placed.StillDrawnAt[cluster.Cluster];
-                if (hasChanged && placed.StillPictureBroken != _picture) {
-                    placed.StillPictureBroken = _picture;
-                    placed.UpdatesToSettle =
-                        std::min(2 * std::max(placed.UpdatesToSettle, SettlingUpdates), LongestSettling);
-                }
-                found.HeldHaveChanged = found.HeldHaveChanged || !isOpen || hasChanged;
+                found.HeldHaveChanged = found.HeldHaveChanged || !isOpen;
             }
             if (isOpen && mayJoin(cluster, now)) {
                 ++found.MayJoin;
@@ -98,7 +109,7 @@ StillLayer::Survey StillLayer::survey(const ScenePlan& plan, const ShadowTiles& 
 }
 
 bool StillLayer::isHeld(const ClusterRef& cluster) const {
-    return _picture != 0 && cluster.Owner->StillPicture[cluster.Cluster] == _picture;
+    return _picture != 0 && cluster.Owner->StillPictureOf[cluster.Cluster] == _picture;
 }
 
 /// A held cluster on which the shadows have changed since it was drawn into the picture is drawn over it instead.
@@ -109,7 +120,7 @@ bool StillLayer::isShown(const ClusterRef& cluster) const {
 
 bool StillLayer::mayJoin(const ClusterRef& cluster, std::uint64_t now) const {
     const PlacedMesh& placed = *cluster.Owner;
-    return now - placed.ChangedAt >= std::max(placed.UpdatesToSettle, SettlingUpdates) &&
+    return now - placed.ChangedAt >= settlingOf(placed) &&
            now - placed.ShadowsChangedAt[cluster.Cluster] >= SettlingUpdates;
 }
 
@@ -119,9 +130,14 @@ ScenePlan StillLayer::takeJoining(ScenePlan& plan, const Survey& found, std::uin
         const bool joins = step < found.FirstClosedStep && std::get<ScenePlan::SurfaceStep>(plan.Steps[step]).IsPlain &&
                            !isShown(cluster) && mayJoin(cluster, now);
         if (joins) {
+            PlacedMesh& placed = *cluster.Owner;
             _held += isHeld(cluster) ? 0 : 1;
-            cluster.Owner->StillPicture[cluster.Cluster] = _picture;
-            cluster.Owner->StillDrawnAt[cluster.Cluster] = now;
+            if (placed.StillPicture != _picture) {
+                placed.StillPicture = _picture;
+                placed.StillHeldSince = now;
+            }
+            placed.StillPictureOf[cluster.Cluster] = _picture;
+            placed.StillDrawnAt[cluster.Cluster] = now;
         }
         return joins;
     });

@@ -41,7 +41,11 @@ void WorldGeometry::Update(std::span<const DrawItem> items) {
 
 void WorldGeometry::follow(PlacedMesh& placed, const DrawItem& item) {
     placed.Item = &item;
+    if (!placed.Clusters) {
+        placed.AppearedAt = _updates;
+    }
     const bool hasNewShape = !placed.Clusters || placed.Clusters->Shape() != item.Shape;
+    bool hasChanged = false;
     if (hasNewShape || placed.LocalToWorld != item.LocalToWorld || placed.CastsShadow != castsShadow(item)) {
         noteShadowChange(placed);
         // What appears for the first time stands still until it moves.
@@ -54,6 +58,7 @@ void WorldGeometry::follow(PlacedMesh& placed, const DrawItem& item) {
         placed.CastsShadow = castsShadow(item);
         placed.Stored.IsCurrent = false;
         noteShadowChange(placed);
+        hasChanged = true;
     } else if (placed.IsMoving && ++placed.StillUpdates >= SettlingUpdates) {
         placed.IsMoving = false;
         noteShadowChange(placed);
@@ -62,10 +67,14 @@ void WorldGeometry::follow(PlacedMesh& placed, const DrawItem& item) {
         placed.Tint = item.Tint;
         placed.IsLit = item.Settings->Lit;
         placed.Stored.IsCurrent = false;
+        hasChanged = true;
     }
-    const PlacedMesh::Appearance appearance{item.Brightness, item.Emission, item.Settings->Fogged};
-    if (!placed.Stored.IsCurrent || placed.Looks != appearance) {
+    if (const PlacedMesh::Appearance appearance{item.Brightness, item.Emission, item.Settings->Fogged};
+        placed.Looks != appearance) {
         placed.Looks = appearance;
+        hasChanged = true;
+    }
+    if (hasChanged) {
         placed.ChangedAt = _updates;
     }
 }
