@@ -9,6 +9,8 @@ namespace Engine {
 struct FogRange {
     float Start = 0;
     float End = 0;
+
+    bool operator==(const FogRange&) const = default;
 };
 
 /// In linear light. Sun and ambient add up to about 1, so that a lit surface shows its own colour.
@@ -17,6 +19,8 @@ struct LightColors {
     Vec3 AmbientAbove{0.45f, 0.50f, 0.73f};
     Vec3 AmbientBelow{0.62f, 0.51f, 0.52f};
     Vec3 CameraFill{0.13f, 0.11f, 0.08f};
+
+    bool operator==(const LightColors&) const = default;
 };
 
 /// The light and air of the whole run: `Service<Atmosphere>()`.

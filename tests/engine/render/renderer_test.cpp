@@ -232,6 +232,56 @@ TEST_F(RendererTest, MovingShadowsAreDrawnOverAKeptMapOfTheStillOnesAndLeaveItAs
     EXPECT_TRUE(Display.Screenshot() == mended) << "as the whole map drawn afresh";
 }
 
+TEST_F(RendererTest, WhatStandsStillIsCopiedFromAPictureOfItsOwnThatFollowsEveryChangeAsDrawingItAllWould) {
+    const Builder sun = LookDownOnSunlitGround(30);
+    const MeshPtr block = meshOf(Box({1, 0.1f, 1}));
+    // Out of view, high up: only its shadow is seen, four metres on.
+    const Builder mover = Root.Child("Mover").At({-1, 4, -5.5f}).Shows(block);
+    const Builder still = Root.Child("Still").At({1.5f, 2, 1.5f}).Shows(block);
+    const float lit = SeenAt({-1.6f, 0, 3}).r;
+    const auto isShaded = [&](float x, float z) { return SeenAt({x, 0, z}).r < lit - 0.1f; };
+    const auto settle = [&] {
+        for (int frame = 0; frame < 40; ++frame) {
+            Display.Draw();
+        }
+    };
+    // The first frame under a camera that has just moved copies nothing.
+    const Builder eye(Eye->Object());
+    const auto drawnAfresh = [&] {
+        eye.At({0, 11, 0});
+        Display.Draw();
+        eye.At({0, 10, 0});
+        return Display.Screenshot();
+    };
+
+    const int allTriangles = Display.Draw().Triangles;
+    EXPECT_TRUE(isShaded(-1.2f, -1.5f));
+    settle();
+    EXPECT_LT(Display.Draw().Triangles, allTriangles) << "the ground and the still block are copied";
+    EXPECT_TRUE(Display.Screenshot() == drawnAfresh());
+
+    settle();
+    mover.At({1, 4, -5.5f});
+    EXPECT_TRUE(isShaded(0.8f, -1.5f)) << "a moving shadow shows on the copied ground";
+    EXPECT_FALSE(isShaded(-1.2f, -1.5f)) << "and leaves no trace where it was";
+    EXPECT_TRUE(Display.Screenshot() == drawnAfresh());
+
+    settle();
+    still.At({1.5f, 2, -3});
+    EXPECT_FALSE(isShaded(1.3f, 3.5f)) << "what was copied moves";
+    EXPECT_TRUE(Display.Screenshot() == drawnAfresh());
+    settle();
+    still->Get<MeshRenderer>()->Overrides().SetColor("_Color", Red);
+    EXPECT_TRUE(Display.Screenshot() == drawnAfresh()) << "it changes colour";
+    settle();
+    sun.Turned({-70, 90, 0});
+    const Bitmap turned = Display.Screenshot();
+    settle();
+    EXPECT_TRUE(Display.Screenshot() == turned) << "under a sun that has turned";
+    still->SetActive(false);
+    EXPECT_TRUE(Display.Screenshot() == drawnAfresh()) << "it goes";
+}
+
 TEST_F(RendererTest, ShowsAPlainerMeshWhereOneIsSmallInThePicture) {
     // Two-sided, so that every triangle is drawn from wherever it is seen.
     const auto shows = [](Color color) { return Materials::Make({.Tint = color, .Lit = false, .TwoSided = true}); };
@@ -374,7 +424,9 @@ TEST_F(RendererTest, ReadiesItsShadersOverTheFirstFramesWithoutChangingAPixel) {
     }
     EXPECT_EQ(Display.Screenshot(), first);
     constexpr int BlurPasses = 2;
-    EXPECT_EQ(Display.Draw().DrawCalls, 5 + BlurPasses + FinishingPasses()) << "the readying draws nothing";
+    // The green card and the awning, which have stood still for a while, now come from the picture of what stands
+    // still, without a draw of their own.
+    EXPECT_EQ(Display.Draw().DrawCalls, 4 + BlurPasses + FinishingPasses()) << "the readying draws nothing";
 }
 
 TEST_F(RendererTest, ASurfaceKeepsItsColourAndItsShadeWhenItIsLitAtItsVerticesFromAfar) {

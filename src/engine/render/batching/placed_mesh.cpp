@@ -41,6 +41,9 @@ void PlacedMesh::MoveTo(const Mat4& localToWorld) {
     for (const Bounds& local : Clusters->ClusterBounds()) {
         WorldBounds.Include(ClusterBounds.emplace_back(local.Transformed(localToWorld)));
     }
+    ShadowsChangedAt.assign(ClusterBounds.size(), 0);
+    StillPictureOf.assign(ClusterBounds.size(), 0);
+    StillDrawnAt.assign(ClusterBounds.size(), 0);
 }
 
 Vec4 PlacedMesh::LocalEye(Vec4 worldEye) const {

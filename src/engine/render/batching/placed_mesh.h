@@ -33,6 +33,30 @@ struct PlacedMesh {
     /// A caster that has changed since it settled: its shadow is kept out of the map of what stands still.
     bool IsMoving = false;
     int StillUpdates = 0; ///< Since it last changed.
+    /// What the shaders take from its item besides its vertices.
+    struct Appearance {
+        float Brightness = 1;
+        Vec3 Emission{0};
+        bool IsFogged = true;
+
+        bool operator==(const Appearance&) const = default;
+    };
+    Appearance Looks;
+    /// The updates of the world's geometry in which it first showed, and in which it last changed in any way that
+    /// shows.
+    std::uint64_t AppearedAt = 0;
+    std::uint64_t ChangedAt = 0;
+    /// What `StillLayer` notes of it: how long it must stay as it is before the still picture takes it in; the last
+    /// picture that held any of it, and since when; the last picture it has had drawn anew by changing.
+    std::uint64_t UpdatesToSettle = 0;
+    std::uint64_t StillPicture = 0;
+    std::uint64_t StillHeldSince = 0;
+    std::uint64_t StillPictureBroken = 0;
+    /// And for each cluster: the last update in which the shadows on it changed, the still picture that holds it, and
+    /// the update in which it was drawn there.
+    std::vector<std::uint64_t> ShadowsChangedAt;
+    std::vector<std::uint64_t> StillPictureOf;
+    std::vector<std::uint64_t> StillDrawnAt;
     Bounds WorldBounds;
     std::vector<Bounds> ClusterBounds; ///< In the world.
     Storage Stored;

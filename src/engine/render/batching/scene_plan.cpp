@@ -144,7 +144,12 @@ private:
         const auto* step = lastStep<ScenePlan::SurfaceStep>();
         const bool isDistant = entry.When == Stage::Distant;
         if (step == nullptr || step->Look != _looks[entry.Look] || step->IsDistant != isDistant) {
-            _plan.Steps.emplace_back(ScenePlan::SurfaceStep{_looks[entry.Look], isDistant, _plan.Clusters.size()});
+            const MaterialSettings& settings = *_looks[entry.Look]->Settings;
+            _plan.Steps.emplace_back(ScenePlan::SurfaceStep{.Look = _looks[entry.Look],
+                                                            .IsDistant = isDistant,
+                                                            .IsOpaque = stageOf(settings) == Stage::Opaque,
+                                                            .IsPlain = isPlain(settings),
+                                                            .FirstCluster = _plan.Clusters.size()});
         }
         ++lastStep<ScenePlan::SurfaceStep>()->ClusterCount;
         _plan.Clusters.push_back(entry.Cluster);
@@ -179,6 +184,34 @@ ScenePlan ScenePlan::Make(const WorldGeometry& geometry, const RenderFrame& fram
     }
     planner.AddSky();
     return planner.Finish();
+}
+
+ScenePlan ScenePlan::TakeOut(const std::function<bool(std::size_t step, const ClusterRef&)>& isTaken) {
+    ScenePlan taken;
+    ScenePlan kept;
+    for (std::size_t index = 0; index < Steps.size(); ++index) {
+        auto* surfaces = std::get_if<SurfaceStep>(&Steps[index]);
+        if (surfaces == nullptr) {
+            kept.Steps.push_back(std::move(Steps[index]));
+            continue;
+        }
+        SurfaceStep takenStep = *surfaces;
+        SurfaceStep keptStep = *surfaces;
+        takenStep.FirstCluster = taken.Clusters.size();
+        keptStep.FirstCluster = kept.Clusters.size();
+        for (const ClusterRef& cluster : std::span(Clusters).subspan(surfaces->FirstCluster, surfaces->ClusterCount)) {
+            (isTaken(index, cluster) ? taken : kept).Clusters.push_back(cluster);
+        }
+        takenStep.ClusterCount = taken.Clusters.size() - takenStep.FirstCluster;
+        keptStep.ClusterCount = kept.Clusters.size() - keptStep.FirstCluster;
+        for (auto [plan, part] : {std::pair(&taken, &takenStep), std::pair(&kept, &keptStep)}) {
+            if (part->ClusterCount > 0) {
+                plan->Steps.emplace_back(*part);
+            }
+        }
+    }
+    *this = std::move(kept);
+    return taken;
 }
 
 } // namespace Engine

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "engine/render/batching/shadow_region.h"
+#include "engine/render/batching/shadow_tiles.h"
 #include "engine/render/batching/world_geometry.h"
 
-#include <array>
-
 namespace Engine {
-
-/// The shadow map's tiles, one bit for each in rows of 64.
-using UnseenShadowTiles = std::array<std::uint64_t, 64>;
 
 /// The tiles whose drawing has been put off from one frame to the next.
 struct ShadowBacklog {
@@ -23,6 +18,7 @@ struct ShadowPlan {
     std::vector<ClusterRef> StillCasters;
     std::vector<Rect> StaleAreas; ///< Copied from the map of what stands still before `Casters` are drawn.
     std::vector<ClusterRef> Casters;
+    ShadowTiles Redrawn; ///< The tiles of the shadow map that change.
 
     /// Tiles whose shadows changed where `viewToClip` sees none of them are put off into `backlog`, and drawn once
     /// they come into view. A new region starts `backlog` afresh.

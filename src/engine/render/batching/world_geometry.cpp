@@ -15,6 +15,7 @@ bool castsShadow(const DrawItem& item) {
 } // namespace
 
 void WorldGeometry::Update(std::span<const DrawItem> items) {
+    ++_updates;
     for (PlacedMesh* placed : _meshes) {
         placed->Item = nullptr;
     }
@@ -40,7 +41,11 @@ void WorldGeometry::Update(std::span<const DrawItem> items) {
 
 void WorldGeometry::follow(PlacedMesh& placed, const DrawItem& item) {
     placed.Item = &item;
+    if (!placed.Clusters) {
+        placed.AppearedAt = _updates;
+    }
     const bool hasNewShape = !placed.Clusters || placed.Clusters->Shape() != item.Shape;
+    bool hasChanged = false;
     if (hasNewShape || placed.LocalToWorld != item.LocalToWorld || placed.CastsShadow != castsShadow(item)) {
         noteShadowChange(placed);
         // What appears for the first time stands still until it moves.
@@ -53,6 +58,7 @@ void WorldGeometry::follow(PlacedMesh& placed, const DrawItem& item) {
         placed.CastsShadow = castsShadow(item);
         placed.Stored.IsCurrent = false;
         noteShadowChange(placed);
+        hasChanged = true;
     } else if (placed.IsMoving && ++placed.StillUpdates >= SettlingUpdates) {
         placed.IsMoving = false;
         noteShadowChange(placed);
@@ -61,6 +67,15 @@ void WorldGeometry::follow(PlacedMesh& placed, const DrawItem& item) {
         placed.Tint = item.Tint;
         placed.IsLit = item.Settings->Lit;
         placed.Stored.IsCurrent = false;
+        hasChanged = true;
+    }
+    if (const PlacedMesh::Appearance appearance{item.Brightness, item.Emission, item.Settings->Fogged};
+        placed.Looks != appearance) {
+        placed.Looks = appearance;
+        hasChanged = true;
+    }
+    if (hasChanged) {
+        placed.ChangedAt = _updates;
     }
 }
 

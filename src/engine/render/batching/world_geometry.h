@@ -14,6 +14,9 @@ public:
     /// In the order of the items.
     std::span<PlacedMesh* const> Meshes() const { return _meshes; }
 
+    /// Counts the calls of `Update`, the first being 1.
+    std::uint64_t Updates() const { return _updates; }
+
     /// Where a shadow caster came, went or moved in the last update.
     std::span<const Bounds> ShadowChanges() const { return _shadowChanges; }
 
@@ -36,6 +39,7 @@ private:
     std::vector<PlacedMesh*> _meshes;
     std::vector<Bounds> _shadowChanges;
     std::vector<Bounds> _stillShadowChanges;
+    std::uint64_t _updates = 0;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/render/batching/scene_plan.h"
+#include "engine/render/batching/still_layer.h"
 #include "engine/render/gl/driver.h"
 #include "engine/render/gl/list_pass.h"
 #include "engine/render/gl/scene_target.h"
@@ -22,6 +23,8 @@ struct Renderer::Passes {
     std::optional<Gl::SceneTarget> Scene;
     /// The scene at the size of the backdrop's blurred copy, for frames whose overlay shows it only through that.
     std::optional<Gl::SceneTarget> SmallScene;
+    StillLayer Still;
+    std::optional<Gl::StillPicture> StillPicture;
     bool IsWarm = false;
     bool IsOverlayWarm = false;
 
@@ -32,15 +35,44 @@ struct Renderer::Passes {
         return Scene->Picture();
     }
 
-    /// Uploads what the frame draws and brings the shadow map up to date with it; gives the plan of the scene's passes.
-    ScenePlan Ready(const RenderFrame& frame, RenderStats& stats) {
+    /// The plans of a frame's passes.
+    struct Plans {
+        ShadowPlan Shadows;
+        ScenePlan Scene;
+    };
+
+    /// Uploads what the frame draws and brings the shadow map up to date with it.
+    Plans Ready(const RenderFrame& frame, RenderStats& stats) {
         Geometry.Update(frame.Items);
-        const ShadowPlan shadowPlan = Shadows.Plan(frame, Geometry);
-        ScenePlan scenePlan = ScenePlan::Make(Geometry, frame);
-        Pool.Store({shadowPlan.StillCasters, shadowPlan.Casters, scenePlan.Clusters});
+        Plans plans{Shadows.Plan(frame, Geometry), ScenePlan::Make(Geometry, frame)};
+        Pool.Store({plans.Shadows.StillCasters, plans.Shadows.Casters, plans.Scene.Clusters});
         Gl::SurfacePass::ResetState();
-        Shadows.Draw(shadowPlan, Pool, stats);
-        return scenePlan;
+        Shadows.Draw(plans.Shadows, Pool, stats);
+        return plans;
+    }
+
+    /// Starts the scene from the picture of what stands still where it can, and draws that picture first where it
+    /// must. Takes what the picture shows out of `plans`.
+    void BeginScene(Gl::SceneTarget& scene, Plans& plans, const RenderFrame& frame, bool isSharp, RenderStats& stats) {
+        // A multisampled target cannot be copied into; a graphics card affords drawing it all anyway.
+        const bool isUsable = isSharp && Method == AntiAliasing::EdgeFilter;
+        const StillLayer::Choice still = Still.Choose(plans.Scene, Geometry, plans.Shadows.Redrawn,
+                                                      StillLayer::Setting::Of(frame, Shadows.Region()), isUsable);
+        if (!still.IsShown) {
+            scene.Begin(frame.Haze);
+            return;
+        }
+        if (!StillPicture || StillPicture->Size() != frame.Size) {
+            StillPicture.emplace(frame.Size);
+        }
+        if (still.Drawn) {
+            still.IsAdded ? StillPicture->Bind() : StillPicture->Begin(frame.Haze);
+            for (const ScenePlan::Step& step : still.Drawn->Steps) {
+                DrawStep(*still.Drawn, step, frame, stats);
+            }
+            Gl::SurfacePass::ResetState();
+        }
+        scene.BeginFrom(*StillPicture);
     }
 
     Gl::SceneTarget& SceneFor(Vec2i size, bool isBlurred) {
@@ -91,18 +123,19 @@ RenderStats Renderer::Draw(const RenderFrame& frame) {
         return {};
     }
     RenderStats stats;
-    const ScenePlan scenePlan = passes.Ready(frame, stats);
+    Passes::Plans plans = passes.Ready(frame, stats);
     if (keepsPicture) {
+        passes.Still.LetGo();
         return stats;
     }
     passes.Lists.Gather(frame.Lists);
     Gl::SceneTarget& scene = passes.SceneFor(frame.Size, passes.Lists.HidesScene());
-    scene.Begin(frame.Haze);
+    passes.BeginScene(scene, plans, frame, !passes.Lists.HidesScene(), stats);
     if (!passes.IsWarm) {
         passes.IsWarm = !passes.Surfaces.WarmUp();
     }
-    for (const ScenePlan::Step& step : scenePlan.Steps) {
-        passes.DrawStep(scenePlan, step, frame, stats);
+    for (const ScenePlan::Step& step : plans.Scene.Steps) {
+        passes.DrawStep(plans.Scene, step, frame, stats);
     }
     Gl::SurfacePass::ResetState();
     scene.Resolve(stats);

@@ -55,6 +55,11 @@ void SceneTarget::Begin(Color background) const {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+void SceneTarget::BeginFrom(const StillPicture& still) const {
+    still.CopyTo(_scene);
+    glViewport(0, 0, _picture.Size.x, _picture.Size.y);
+}
+
 void SceneTarget::Resolve(RenderStats& stats) {
     const Vec2i size = _picture.Size;
     _picture.Bind();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/still_picture.h"
 
 #include <optional>
 
@@ -13,6 +14,10 @@ public:
 
     /// Sends drawing here, on a clean background.
     void Begin(Color background) const;
+
+    /// Sends drawing here, on a copy of `still`, which has this target's size. Only a target without multisampling
+    /// can be copied into.
+    void BeginFrom(const StillPicture& still) const;
 
     /// Smooths the scene's edges into `Picture`.
     void Resolve(RenderStats& stats);
