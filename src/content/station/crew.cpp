@@ -45,12 +45,13 @@ constexpr float HomeShadowDetail = 0.5f;
 
 /// Figures that dance on the spot would make the shadow map redraw their tiles, and every static caster in them,
 /// each frame. At home's distance a soft shape where the sun throws their shadow grounds them as well.
-Ref<ClipPlayer> castingNoShadow(Ref<ClipPlayer> body) {
+Ref<ClipPlayer> castingNoShadow(Ref<ClipPlayer> body, int index) {
     for (const Ref<MeshRenderer>& part : body->Object()->GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
         part->SetCastsShadow(false);
     }
     // A few dozen pixels tall at home: a pose every other frame looks the same and halves their share of the frame.
-    body->SetPoseStride(HomeFigurePoseStride);
+    // Every other one poses on the frames between, so that no frame poses the whole crew.
+    body->SetPoseStride(HomeFigurePoseStride, index % HomeFigurePoseStride);
     return body;
 }
 
@@ -89,7 +90,8 @@ std::vector<Ref<Day::StaffController>> BuildStaff(Builder root) {
         staff.push_back(figure.Add<Day::StaffController>({
             ._animationClip = post.Animation,
             ._clipPlayer = castingNoShadow(
-                People::AddPerson(figure.Child("Body"), People::Cast::EliteStaff(index), People::DetailLevel::Wide)),
+                People::AddPerson(figure.Child("Body"), People::Cast::EliteStaff(index), People::DetailLevel::Wide),
+                index),
             ._staffData = staffData,
         }));
     }

@@ -61,6 +61,12 @@ void ClipMixer::Advance(float seconds) {
     raiseEvents(current, from);
 }
 
+void ClipMixer::SetPoseStride(int frames, int phase) {
+    _poseStride = std::max(frames, 1);
+    // The count of frames is taken as if the last pose had been `phase` frames before the first.
+    _framesSincePose = ((phase % _poseStride) + _poseStride) % _poseStride;
+}
+
 Playback ClipMixer::Start(const ClipPtr& clip, float fadeSeconds) {
     if (!clip) {
         Raise("\"{}\" was given no clip to play", Object()->Name);
@@ -135,7 +141,8 @@ void ClipMixer::setCurrentWeight(float weight) {
 }
 
 void ClipMixer::show() {
-    std::vector<ClipLayer> layers;
+    // Showing a pose may switch objects on whose callbacks play clips here, in the middle of this pose.
+    std::vector<ClipLayer> layers = std::exchange(_layers, {});
     for (const State& state : _showing) {
         const double passed = state->Source->IsLooping ? std::fmod(state->NormalizedTime, 1) : state->NormalizedTime;
         layers.push_back({state->Source, static_cast<float>(passed) * state->Source->Length, state->Weight});
@@ -145,6 +152,8 @@ void ClipMixer::show() {
         _rig = Rig::Of(Object());
     }
     _rig->Show(layers);
+    layers.clear();
+    _layers = std::move(layers);
 }
 
 void ClipMixer::raiseEvents(const State& state, double from) {

@@ -26,8 +26,9 @@ public:
     virtual void Advance(float seconds);
 
     /// Moves on only every `frames`-th frame, by the time since the last move: for figures so small on screen that
-    /// posing them at every frame would cost time and show nothing more.
-    void SetPoseStride(int frames) { _poseStride = std::max(frames, 1); }
+    /// posing them at every frame would cost time and show nothing more. Figures given different `phase`s pose on
+    /// different frames, so that a crowd spreads its posing evenly over the frames instead of doubling every other one.
+    void SetPoseStride(int frames, int phase = 0);
 
 protected:
     /// Makes a clip the current one, and shows it at once. One that is under way goes on from where it is; its weight
@@ -50,6 +51,8 @@ private:
     std::vector<State> _playbacks;
     /// Those that have moved something since the last pose in which they had no weight.
     std::vector<State> _showing;
+    /// Kept from pose to pose, so that posing allocates nothing.
+    std::vector<ClipLayer> _layers;
     State _current;
     float _fadeSeconds = 0;
     int _poseStride = 1;

@@ -9,8 +9,15 @@ Vec4 packRotation(Quat rotation) {
     return {rotation.x, rotation.y, rotation.z, rotation.w};
 }
 
+/// Not made whole here: the object does that as it takes the rotation.
 Quat unpackRotation(Vec4 packed) {
-    return glm::normalize(Quat(packed.w, packed.x, packed.y, packed.z));
+    return {packed.w, packed.x, packed.y, packed.z};
+}
+
+/// Where a layer's time falls within its clip.
+float clipTime(const ClipLayer& layer) {
+    const Clip& clip = *layer.Source;
+    return clip.IsLooping ? Wrap(layer.Time, clip.Length) : std::min(layer.Time, clip.Length);
 }
 
 ObjectRef findTarget(ObjectRef root, std::string_view path) {
@@ -33,6 +40,10 @@ Ref<Rig> Rig::Of(ObjectRef object) {
 }
 
 void Rig::Show(std::span<const ClipLayer> layers) {
+    if (layers.size() == 1 && layers.front().Weight == 1) {
+        showAlone(layers.front());
+        return;
+    }
     // Switching an object on runs its callbacks, which may show another pose in the middle of this one.
     std::vector<Blend> blends = std::exchange(_spareBlends, {});
     for (const ClipLayer& layer : layers) {
@@ -56,16 +67,18 @@ void Rig::Blend::Add(Vec4 value, float weight, ClipChannel channel) {
     Weight += weight;
 }
 
-const Rig::Binding& Rig::bind(const ClipPtr& clip) {
+/// An index, which stays good when a callback in the middle of a pose binds another clip.
+std::size_t Rig::bind(const ClipPtr& clip) {
     const auto known = std::ranges::find(_bindings, clip, &Binding::Source);
     if (known != _bindings.end()) {
-        return *known;
+        return static_cast<std::size_t>(known - _bindings.begin());
     }
-    Binding binding{clip, {}};
+    Binding binding{clip, {}, std::vector<std::size_t>(clip->Tracks.size(), 0)};
     for (const ClipTrack& track : clip->Tracks) {
         binding.SlotOfTrack.push_back(slotFor(track));
     }
-    return _bindings.emplace_back(std::move(binding));
+    _bindings.push_back(std::move(binding));
+    return _bindings.size() - 1;
 }
 
 int Rig::slotFor(const ClipTrack& track) {
@@ -84,28 +97,52 @@ int Rig::slotFor(const ClipTrack& track) {
     return index;
 }
 
+// A clip that makes the whole pose leaves no share to the rest pose nor to other clips: what it keys is written as
+// it is sampled, which is what a blend of that one layer would come to.
+void Rig::showAlone(const ClipLayer& layer) {
+    const Clip& clip = *layer.Source;
+    const std::size_t binding = bind(layer.Source);
+    const float time = clipTime(layer);
+    for (std::size_t index = 0; index < clip.Tracks.size(); ++index) {
+        const int slot = _bindings[binding].SlotOfTrack[index];
+        if (slot != NoSlot && _slots[slot].Target) {
+            // A copy: switching an object on may bind another clip, and so add slots.
+            const Slot target = _slots[slot];
+            write(target, sample(binding, index, slot, time));
+        }
+    }
+}
+
 void Rig::mixIn(const ClipLayer& layer, std::vector<Blend>& blends) {
     const Clip& clip = *layer.Source;
-    const Binding& binding = bind(layer.Source);
+    const std::size_t binding = bind(layer.Source);
     blends.resize(_slots.size());
-    const float time = clip.IsLooping ? Wrap(layer.Time, clip.Length) : std::min(layer.Time, clip.Length);
+    const float time = clipTime(layer);
     for (std::size_t index = 0; index < clip.Tracks.size(); ++index) {
-        const int slot = binding.SlotOfTrack[index];
+        const int slot = _bindings[binding].SlotOfTrack[index];
         if (slot == NoSlot) {
             continue;
         }
         blends[slot].IsKeyed = true;
         if (layer.Weight > 0) {
-            const ClipTrack& track = clip.Tracks[index];
-            Vec4 value = track.Values.Sample(time, clip.IsLooping);
-            if (track.Channel == ClipChannel::Offset) {
-                value += _slots[slot].Rest;
-            } else if (track.Channel == ClipChannel::Rotation) {
-                value = packRotation(FromEuler(Vec3(value)));
-            }
-            blends[slot].Add(value, layer.Weight, _slots[slot].Channel);
+            blends[slot].Add(sample(binding, index, slot, time), layer.Weight, _slots[slot].Channel);
         }
     }
+}
+
+/// A track's value as the slot holds it: offsets added to the rest pose, Euler angles made a quaternion.
+Vec4 Rig::sample(std::size_t binding, std::size_t track, int slot, float time) {
+    Binding& bound = _bindings[binding];
+    const Clip& clip = *bound.Source;
+    const ClipTrack& keyed = clip.Tracks[track];
+    const Vec4 value = keyed.Values.Sample(time, clip.IsLooping, bound.KeyOfTrack[track]);
+    if (keyed.Channel == ClipChannel::Offset) {
+        return value + _slots[slot].Rest;
+    }
+    if (keyed.Channel == ClipChannel::Rotation) {
+        return packRotation(FromEuler(Vec3(value)));
+    }
+    return value;
 }
 
 Vec4 Rig::read(const Slot& slot) {

@@ -35,6 +35,8 @@ private:
     struct Binding {
         ClipPtr Source;
         std::vector<int> SlotOfTrack;
+        /// Where each track's last sample fell among its keys: a clip plays on from there.
+        std::vector<std::size_t> KeyOfTrack;
     };
 
     struct Blend {
@@ -47,9 +49,11 @@ private:
 
     static constexpr int NoSlot = -1;
 
-    const Binding& bind(const ClipPtr& clip);
+    std::size_t bind(const ClipPtr& clip);
     int slotFor(const ClipTrack& track);
+    void showAlone(const ClipLayer& layer);
     void mixIn(const ClipLayer& layer, std::vector<Blend>& blends);
+    Vec4 sample(std::size_t binding, std::size_t track, int slot, float time);
     static Vec4 read(const Slot& slot);
     static void write(const Slot& slot, Vec4 value);
 

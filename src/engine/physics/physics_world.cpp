@@ -61,12 +61,6 @@ const std::vector<ColliderEntry>& PhysicsWorld::colliders() {
     return _colliders;
 }
 
-struct PhysicsWorld::Placed {
-    Bounds Box;
-    const SceneObject* Carrier = nullptr;
-    const SceneObject* BodyCarrier = nullptr;
-};
-
 void PhysicsWorld::findMeetings(Component& listener, const std::vector<Placed>& placed,
                                 std::vector<Meeting>& meetings) {
     const std::vector<ColliderEntry>& entries = colliders();
@@ -87,26 +81,28 @@ void PhysicsWorld::findMeetings(Component& listener, const std::vector<Placed>& 
 }
 
 void PhysicsWorld::reportMeetings() {
-    const std::vector<Meeting> before = std::exchange(_meetings, {});
-    std::vector<Component*> listening;
+    // The listeners' callbacks below may switch things off, but they never step the world again.
+    std::vector<Meeting>& before = _meetingsBefore;
+    before.swap(_meetings);
+    _meetings.clear();
+    _listening.clear();
     for (Listening& listener : _listeners) {
         if (!std::exchange(listener.IsCast, true)) {
             listener.AsComponent = dynamic_cast<Component*>(listener.Listener);
         }
         if (listener.AsComponent && listener.AsComponent->IsLive()) {
-            listening.push_back(listener.AsComponent);
+            _listening.push_back(listener.AsComponent);
         }
     }
-    if (!listening.empty()) {
+    if (!_listening.empty()) {
         // Each collider is placed once a step, not once for every listener that looks at it.
-        std::vector<Placed> placed;
-        placed.reserve(colliders().size());
+        _placed.clear();
         for (const ColliderEntry& entry : colliders()) {
-            placed.push_back({entry.Collider->WorldBounds(), entry.Collider->Object().Get(),
-                              entry.Body ? entry.Body->Object().Get() : nullptr});
+            _placed.push_back({entry.Collider->WorldBounds(), entry.Collider->Object().Get(),
+                               entry.Body ? entry.Body->Object().Get() : nullptr});
         }
-        for (Component* component : listening) {
-            findMeetings(*component, placed, _meetings);
+        for (Component* component : _listening) {
+            findMeetings(*component, _placed, _meetings);
         }
     }
     for (const Meeting& meeting : before) {

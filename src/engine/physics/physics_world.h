@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/geometry.h"
 #include "engine/physics/listeners.h"
 
 namespace Engine {
@@ -31,7 +32,11 @@ private:
     };
 
     /// A collider's bounds and what carries it, as they stand in one step.
-    struct Placed;
+    struct Placed {
+        Bounds Box;
+        const SceneObject* Carrier = nullptr;
+        const SceneObject* BodyCarrier = nullptr;
+    };
 
     void step();
     const std::vector<ColliderEntry>& colliders();
@@ -47,6 +52,10 @@ private:
 
     std::vector<Listening> _listeners;
     std::vector<Meeting> _meetings;
+    /// Kept from step to step, so that a step allocates nothing.
+    std::vector<Meeting> _meetingsBefore;
+    std::vector<Component*> _listening;
+    std::vector<Placed> _placed;
     std::vector<ColliderEntry> _colliders;
     std::uint64_t _collidersVersion = 0;
     std::unique_ptr<Dynamics> _dynamics;

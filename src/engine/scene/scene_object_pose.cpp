@@ -8,9 +8,10 @@ void SceneObject::SetLocalPosition(Vec3 position) {
     }
 }
 
+// Compared once made whole, so that setting the rotation that is there already leaves everything below it in place.
 void SceneObject::SetLocalRotation(Quat rotation) {
-    if (_localRotation != rotation) {
-        _localRotation = glm::normalize(rotation);
+    const Quat unit = glm::normalize(rotation);
+    if (std::exchange(_localRotation, unit) != unit) {
         invalidatePose();
     }
 }

@@ -28,24 +28,46 @@ Vec4 hermite(Vec4 from, Vec4 fromTangent, Vec4 to, Vec4 toTangent, float t) {
 } // namespace
 
 Vec4 Curve::Sample(float time, bool cyclic) const {
+    std::size_t hint = 0;
+    return Sample(time, cyclic, hint);
+}
+
+Vec4 Curve::Sample(float time, bool cyclic, std::size_t& hint) const {
     if (_keys.empty()) {
         return Vec4(0);
     }
-    const auto next = std::ranges::upper_bound(_keys, time, {}, &Key<Vec4>::Time);
-    if (next == _keys.begin()) {
+    const std::size_t index = keyAfter(time, hint);
+    if (index == 0) {
         return _keys.front().Value;
     }
-    if (next == _keys.end()) {
+    if (index == _keys.size()) {
         return _keys.back().Value;
     }
-    const auto index = static_cast<std::size_t>(next - _keys.begin());
     const Key<Vec4>& from = _keys[index - 1];
-    const float span = next->Time - from.Time;
+    const Key<Vec4>& next = _keys[index];
+    const float span = next.Time - from.Time;
     const float t = (time - from.Time) / span;
-    if (const std::optional<Ease> easing = next->Easing) {
-        return LerpUnclamped(from.Value, next->Value, EaseValue(*easing, t));
+    if (const std::optional<Ease> easing = next.Easing) {
+        return LerpUnclamped(from.Value, next.Value, EaseValue(*easing, t));
     }
-    return hermite(from.Value, tangentAt(index - 1, cyclic) * span, next->Value, tangentAt(index, cyclic) * span, t);
+    return hermite(from.Value, tangentAt(index - 1, cyclic) * span, next.Value, tangentAt(index, cyclic) * span, t);
+}
+
+// A key is the first after `time` when the key before it is not: the hint is taken only when that holds, so the
+// answer is always the search's.
+std::size_t Curve::keyAfter(float time, std::size_t& hint) const {
+    const auto isFirstAfter = [&](std::size_t index) {
+        return index > 0 && index < _keys.size() && _keys[index - 1].Time <= time && _keys[index].Time > time;
+    };
+    if (isFirstAfter(hint)) {
+        return hint;
+    }
+    if (isFirstAfter(hint + 1)) {
+        return ++hint;
+    }
+    const auto next = std::ranges::upper_bound(_keys, time, {}, &Key<Vec4>::Time);
+    hint = static_cast<std::size_t>(next - _keys.begin());
+    return hint;
 }
 
 bool Curve::operator==(const Curve& other) const {

@@ -75,6 +75,9 @@ public:
 
     /// All four numbers. A cyclic curve flows from its last key into its first without slowing down.
     Vec4 Sample(float time, bool cyclic = false) const;
+    /// The same, for a caller that samples one curve over and over at times close together: `hint` remembers where the
+    /// last sample fell, and spares the search when the next falls there too or just after.
+    Vec4 Sample(float time, bool cyclic, std::size_t& hint) const;
 
     bool operator==(const Curve& other) const;
 
@@ -82,6 +85,8 @@ private:
     void add(const Key<Vec4>& key);
     /// Every frame samples the figures' clips, so the tangents are worked out once, when the keys are set.
     void computeTangents();
+    /// The first key after that time, as an index; the number of keys when there is none.
+    std::size_t keyAfter(float time, std::size_t& hint) const;
     Vec4 slopeAfter(std::size_t index) const;
     Vec4 tangentAt(std::size_t index, bool cyclic) const;
 
