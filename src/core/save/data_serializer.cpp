@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/save/crypto_util.h"
+#include "engine/runtime/frame.h"
 
 #include <mutex>
 
@@ -124,6 +125,13 @@ void DataSerializer::WriteInBackground() {
     if (!_writer) {
         _background = std::make_shared<BackgroundWrites>();
         _writer = std::make_unique<Engine::BackgroundQueue>();
+        // A phone may end a game in the background without a word: what it saved must be on the disk by then.
+        _pauseWatch = std::make_unique<Engine::Owner>();
+        Engine::Frame::OnPauseChanged().Subscribe(_pauseWatch.get(), [this](bool isPaused) {
+            if (isPaused) {
+                WaitForWrites();
+            }
+        });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/save/save_errors.h"
 #include "core/save/save_file.h"
+#include "engine/scene/owner.h"
 #include "engine/tasks/background_queue.h"
 
 #include <functional>
@@ -31,7 +32,7 @@ public:
 
     /// From now on the writes of `SetDataOrPlayOn` reach the disk on a thread of their own, in the order they were
     /// asked for: a flush to the disk may take a frame's time or more. Every other call that touches the files waits
-    /// for those writes first, and so does the store's end.
+    /// for those writes first, and so do the game's going to the background and the store's end.
     void WriteInBackground();
 
     /// Returns once every write asked for so far has reached the disk or failed, each taken note of.
@@ -137,6 +138,8 @@ private:
     std::uint64_t _lastWrite = 0;
     /// Last, so that the store's end waits for its writes before anything they touch goes.
     std::unique_ptr<Engine::BackgroundQueue> _writer;
+    /// Waits for the writes as the game goes to the background. It ends before the writer.
+    std::unique_ptr<Engine::Owner> _pauseWatch;
 };
 
 } // namespace Pellbrook

@@ -1,7 +1,10 @@
 #include "support/save_harms.h"
 #include "support/save_test.h"
 
+#include "engine/runtime/application.h"
+
 #include <future>
+#include <thread>
 
 namespace Pellbrook {
 namespace {
@@ -146,6 +149,21 @@ TEST_F(SaveStore, APlayOnSaveInTheBackgroundReturnsBeforeTheDiskAndLandsInOrder)
     EXPECT_EQ(DataSerializer().GetDataOrRecover<std::string>("key", ""), "third");
     EXPECT_FALSE(Store().IsRefusingWrites());
     Logged.TakeErrors();
+}
+
+TEST_F(SaveStore, WhatWasSavedInTheBackgroundIsOnTheDiskOnceTheGameGoesToTheBackground) {
+    Store().WriteInBackground();
+    const auto disk = std::make_shared<HeldDisk>();
+    Store().UseFileCalls(disk);
+    Store().SetDataOrPlayOn("key", "saved");
+    std::thread slowDisk([&disk] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        disk->Release.set_value();
+    });
+    Engine::Application::Current().SetPaused(true);
+    EXPECT_EQ(DataSerializer().GetData<std::string>("key"), "saved");
+    slowDisk.join();
+    Engine::Application::Current().SetPaused(false);
 }
 
 TEST_F(SaveStore, AWriteRefusedInTheBackgroundIsTakenAlongByTheNextThatLands) {
