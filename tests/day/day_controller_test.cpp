@@ -6,6 +6,7 @@
 #include "day/screens/ui_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/camera/camera_brain.h"
+#include "engine/ui/canvas_readying.h"
 #include "support/day_test.h"
 
 namespace Pellbrook::Playtest {
@@ -53,6 +54,14 @@ TEST_F(DayControllerTest, DayOneGoesStraightToItsLevelsAndLaterDaysFollowTheirRe
     EXPECT_THAT(TakeEvents({"day_start", "day_complete"}),
                 ElementsAre("day_start 1", "day_complete 1", "day_start 2", "day_complete 2", "day_start 3",
                             "day_complete 3", "day_start 4"));
+}
+
+TEST_F(DayControllerTest, WhatTheDaysEndReadiedIsLetGoAsTheNextDayStarts) {
+    StartDays({DayOf(), DayOf()});
+    ASSERT_TRUE(Game->PlayUntil([] { return Scene::FindFirst<UIRoadmap>() && !ButtonNames().empty(); }));
+    EXPECT_FALSE(CanvasReadying::IsIdle()) << "the roadmap was readied as the result showed, undrawn";
+    ASSERT_TRUE(Game->PlayUntilState("Home"));
+    EXPECT_TRUE(CanvasReadying::IsIdle()) << "undrawn, nothing of it was painted, and none of it is left to paint";
 }
 
 TEST_F(DayControllerTest, HomeIsSeenThroughTheHomeCameraAlsoWhenNobodyComes) {
