@@ -98,9 +98,8 @@ RenderStats Renderer::Draw(const RenderFrame& frame) {
     passes.Lists.Gather(frame.Lists);
     Gl::SceneTarget& scene = passes.SceneFor(frame.Size, passes.Lists.HidesScene());
     scene.Begin(frame.Haze);
-    if (!passes.IsWarm) {
-        passes.IsWarm = !passes.Surfaces.WarmUp();
-    }
+    // Asked every frame, since a material made later may want a variant that none wanted before.
+    passes.IsWarm = !passes.Surfaces.WarmUp();
     for (const ScenePlan::Step& step : scenePlan.Steps) {
         passes.DrawStep(scenePlan, step, frame, stats);
     }
