@@ -99,6 +99,9 @@ void DayController::readyVisitors() {
 
 void DayController::enterDayStart() {
     GlobalObjectManager::Instance().DestroyAll();
+    // The result screen and the roadmap have shown, or were passed by: what was readied for them and is left would
+    // otherwise lie aside for the rest of the run.
+    CanvasReadying::Forget();
     sendWaitingVisitorAway();
     _day = PlayerData::Data().CurrentDay;
     _dayData = getDayData(_day);

@@ -6,6 +6,7 @@
 #include "day/screens/ui_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/camera/camera_brain.h"
+#include "engine/ui/canvas_readying.h"
 #include "support/day_test.h"
 
 namespace Pellbrook::Playtest {
@@ -53,6 +54,16 @@ TEST_F(DayControllerTest, DayOneGoesStraightToItsLevelsAndLaterDaysFollowTheirRe
     EXPECT_THAT(TakeEvents({"day_start", "day_complete"}),
                 ElementsAre("day_start 1", "day_complete 1", "day_start 2", "day_complete 2", "day_start 3",
                             "day_complete 3", "day_start 4"));
+}
+
+TEST_F(DayControllerTest, WhatTheDaysEndReadiedIsLetGoAsTheNextDayStarts) {
+    StartDays({DayOf(), DayOf()});
+    ASSERT_TRUE(Game->PlayUntil([] { return Scene::FindFirst<UIRoadmap>() && !ButtonNames().empty(); }));
+    // As the day's end readies it, whatever of that was painted meanwhile.
+    CanvasReadying::Ready(*UIManager::GetUIRoadmap()->Object());
+    ASSERT_FALSE(CanvasReadying::IsIdle());
+    ASSERT_TRUE(Game->PlayUntilState("Home"));
+    EXPECT_TRUE(CanvasReadying::IsIdle()) << "nothing readied for the day's end is left to paint";
 }
 
 TEST_F(DayControllerTest, HomeIsSeenThroughTheHomeCameraAlsoWhenNobodyComes) {

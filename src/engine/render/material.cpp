@@ -2,10 +2,15 @@
 
 #include "engine/base/error.h"
 
+#include <atomic>
+
 namespace Engine {
 namespace {
 
 constexpr int MaskChannels = 8;
+
+std::atomic<bool> anyCutOut = false;
+std::atomic<bool> anyLitTwoSided = false;
 
 } // namespace
 
@@ -57,6 +62,12 @@ Material::Material(MaterialSettings settings) : _settings(std::move(settings)) {
     if (_settings.MaskChannel < 0 || _settings.MaskChannel >= MaskChannels) {
         Raise("There is no mask channel {}", _settings.MaskChannel);
     }
+    if (_settings.AlphaCutoff > 0) {
+        anyCutOut = true;
+    }
+    if (_settings.Lit && _settings.TwoSided) {
+        anyLitTwoSided = true;
+    }
 }
 
 Color Material::Tint() const {
@@ -97,5 +108,14 @@ MaterialPtr Wiped(int channel, TexturePtr picture) {
                  .MaskChannel = channel});
 }
 
+bool AnyCutOut() {
+    return anyCutOut;
+}
+
+bool AnyLitTwoSided() {
+    return anyLitTwoSided;
+}
+
 } // namespace Materials
+
 } // namespace Engine

@@ -105,6 +105,11 @@ MaterialPtr ContactShadow();
 MaterialPtr Mask(int channel = 0);
 /// A lit, see-through layer on another surface, which masks of that channel wipe away.
 MaterialPtr Wiped(int channel = 0, TexturePtr picture = {});
+
+/// Whether a material made so far leaves out the pixels below an alpha, or is lit on both of its sides. Few do, and
+/// the renderer readies the shaders for those only once one is made. Any thread may ask.
+bool AnyCutOut();
+bool AnyLitTwoSided();
 } // namespace Materials
 
 } // namespace Engine

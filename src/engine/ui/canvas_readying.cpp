@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_batch.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_atlas.h"
 
 #include <chrono>
 #include <deque>
@@ -79,6 +80,11 @@ void CanvasReadying::Work(float pixelScale) {
 
 bool CanvasReadying::IsIdle() {
     return Service<Readying>().Waiting.empty();
+}
+
+void CanvasReadying::Forget() {
+    Service<Readying>().Waiting.clear();
+    UiAtlas::ForgetReadied();
 }
 
 } // namespace Engine

@@ -21,6 +21,10 @@ public:
 
     /// Nothing is waiting.
     static bool IsIdle();
+
+    /// Lets go of what is waiting and of the pictures painted ahead and not drawn since: they were for screens that
+    /// have come and gone, or never came, and would otherwise lie aside. What draws later is painted as it draws.
+    static void Forget();
 };
 
 } // namespace Engine

@@ -117,6 +117,12 @@ void UiAtlas::ready(SpriteKey key) {
     atlas._readied.emplace(std::move(key), std::move(picture));
 }
 
+void UiAtlas::ForgetReadied() {
+    UiAtlas& atlas = Service<UiAtlas>();
+    atlas._readied.clear();
+    atlas._readiedPixels = 0;
+}
+
 AtlasRegion UiAtlas::Find(const GlyphField& glyph) {
     UiAtlas& atlas = Service<UiAtlas>();
     if (const auto found = atlas._glyphs.find(&glyph); found != atlas._glyphs.end()) {

@@ -25,6 +25,8 @@ public:
     /// paint in the frame that first shows it. Placing is left to `Find`, in the order that things are drawn, so that
     /// the atlas is laid out as it would be without.
     static void Ready(const SpritePtr& sprite, float shrinkage, bool isGreyed);
+    /// Lets go of the pictures readied and not placed since.
+    static void ForgetReadied();
 
 private:
     using SpriteKey = std::tuple<SpritePtr, int, bool>;

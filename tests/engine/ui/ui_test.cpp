@@ -291,5 +291,33 @@ TEST_F(UiTest, AHiddenScreenReadiedAheadDrawsTheSamePicturesWithoutPaintingThem)
     EXPECT_TRUE(after == before) << "the same picture, byte for byte";
 }
 
+TEST_F(UiTest, ReadyingForgottenLetsGoOfWhatWaitsAndOfWhatWasPaintedAhead) {
+    int paintings = 0;
+    const SpritePtr disc = PaintSprite({.Size = {120, 120}}, [&paintings](Painter& painter) {
+        ++paintings;
+        painter.Fill(FlatShape::Circle({}, 50), Colors::White);
+    });
+    const UiBuilder screen = Page.Child("Screen").Inactive();
+    screen.Child("Disc").Place({0, 0}, {120, 120}).Shows(disc);
+
+    CanvasReadying::Ready(*Page.Object());
+    CanvasReadying::Forget();
+    EXPECT_TRUE(CanvasReadying::IsIdle());
+    Drawn();
+    EXPECT_EQ(paintings, 0) << "nothing painted for a screen that went";
+
+    CanvasReadying::Ready(*Page.Object());
+    for (int frame = 0; frame < 100 && !CanvasReadying::IsIdle(); ++frame) {
+        Drawn();
+        RunFrames();
+    }
+    const int readied = paintings;
+    ASSERT_GT(readied, 0);
+    CanvasReadying::Forget();
+    screen->SetActive(true);
+    Drawn();
+    EXPECT_EQ(paintings, readied + 1) << "painted as it draws, since nothing kept was left aside";
+}
+
 } // namespace
 } // namespace Engine

@@ -131,9 +131,8 @@ RenderStats Renderer::Draw(const RenderFrame& frame) {
     passes.Lists.Gather(frame.Lists);
     Gl::SceneTarget& scene = passes.SceneFor(frame.Size, passes.Lists.HidesScene());
     passes.BeginScene(scene, plans, frame, !passes.Lists.HidesScene(), stats);
-    if (!passes.IsWarm) {
-        passes.IsWarm = !passes.Surfaces.WarmUp();
-    }
+    // Asked every frame, since a material made later may want a variant that none wanted before.
+    passes.IsWarm = !passes.Surfaces.WarmUp();
     for (const ScenePlan::Step& step : plans.Scene.Steps) {
         passes.DrawStep(plans.Scene, step, frame, stats);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/math/scalar.h"
 #include "engine/render/gl/shaders.h"
+#include "engine/render/material.h"
 
 #include <chrono>
 
@@ -109,28 +110,49 @@ const Program& SurfacePass::useVariant(const Variant& variant) {
 }
 
 bool SurfacePass::WarmUp() {
-    // Every combination of the five options, but two-sided only where lit; the plain ones first, as most things are.
-    constexpr std::size_t Combinations = 1 << 5;
-    const auto variantOf = [](std::size_t bits) {
+    // Every combination of the five options, but two-sided only where lit, and those two options only once a material
+    // asks for them: each program holds about a megabyte of the driver's. The plain ones first, as most things are.
+    constexpr std::uint32_t Combinations = 1 << 5;
+    constexpr std::uint32_t CutOutBit = 8;
+    constexpr std::uint32_t TwoSidedBit = 16;
+    const auto variantOf = [](std::uint32_t bits) {
         return Variant{.Lit = (bits & 1) == 0,
                        .Textured = (bits & 2) != 0,
                        .Blended = (bits & 4) != 0,
-                       .Cutout = (bits & 8) != 0,
-                       .TwoSided = (bits & 16) != 0};
+                       .Cutout = (bits & CutOutBit) != 0,
+                       .TwoSided = (bits & TwoSidedBit) != 0};
     };
+    const bool isCutOutAsked = Materials::AnyCutOut();
+    const bool isTwoSidedAsked = Materials::AnyLitTwoSided();
+    const auto isWanted = [&](std::uint32_t bits) {
+        const Variant variant = variantOf(bits);
+        return (variant.Lit || !variant.TwoSided) && (isCutOutAsked || !variant.Cutout) &&
+               (isTwoSidedAsked || !variant.TwoSided);
+    };
+    const auto isLeft = [&](std::uint32_t bits) { return isWanted(bits) && (_variantsWarmed & (1U << bits)) == 0; };
+    std::uint32_t next = 0;
+    while (next < Combinations && !isLeft(next)) {
+        ++next;
+    }
+    if (next == Combinations && _isDistantWarmed) {
+        return false;
+    }
     const auto start = std::chrono::steady_clock::now();
-    while (_variantsWarmed <= Combinations && std::chrono::steady_clock::now() - start < WarmUpTimePerFrame) {
-        if (_variantsWarmed == Combinations) {
-            _distantSurfaces.Use();
-            warmUp({});
-        } else if (const Variant variant = variantOf(_variantsWarmed); variant.Lit || !variant.TwoSided) {
-            useVariant(variant);
-            warmUp(variant);
+    for (; next <= Combinations && std::chrono::steady_clock::now() - start < WarmUpTimePerFrame; ++next) {
+        if (next == Combinations) {
+            if (!_isDistantWarmed) {
+                _distantSurfaces.Use();
+                warmUp({});
+                _isDistantWarmed = true;
+            }
+        } else if (isLeft(next)) {
+            useVariant(variantOf(next));
+            warmUp(variantOf(next));
+            _variantsWarmed |= 1U << next;
         }
-        ++_variantsWarmed;
     }
     ResetState();
-    return _variantsWarmed <= Combinations;
+    return next <= Combinations;
 }
 
 /// A triangle whose corners all fall on one point: the driver readies the program for the state, and draws nothing.

@@ -19,7 +19,8 @@ public:
     void DrawSky(const RenderFrame& frame, RenderStats& stats);
 
     /// Compiles the next few variants of the mesh shaders that nothing has used yet, and has the driver get each ready
-    /// for an opaque or a blended draw into the bound target. Nothing is drawn. False once every variant is ready.
+    /// for an opaque or a blended draw into the bound target. Nothing is drawn. False once every variant that the
+    /// materials made so far may ask for is ready; true again when a material asks for a rarer one.
     bool WarmUp();
 
     /// Switches off what `Prepare` may have switched on.
@@ -43,7 +44,8 @@ private:
     ProgramSet _surfaces;
     ProgramSet _distantSurfaces;
     ProgramSet _sky;
-    std::size_t _variantsWarmed = 0;
+    std::uint32_t _variantsWarmed = 0; ///< One bit for each combination of the options.
+    bool _isDistantWarmed = false;
     TexturePtr _standInPicture;
 };
 
