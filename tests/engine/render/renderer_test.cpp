@@ -282,6 +282,64 @@ TEST_F(RendererTest, WhatStandsStillIsCopiedFromAPictureOfItsOwnThatFollowsEvery
     EXPECT_TRUE(Display.Screenshot() == drawnAfresh()) << "it goes";
 }
 
+TEST_F(RendererTest, TheStillPictureFollowsAChangeToWhatItHoldsAndToTheLight) {
+    LookDownOnSunlitGround(30);
+    const MeshPtr block = meshOf(Box({1, 0.5f, 1}));
+    const Builder recoloured = Root.Child("Recoloured").At({-1.5f, 1, -2}).Shows(block);
+    const Builder retextured = Root.Child("Retextured").At({1.5f, 1, -2}).Shows(block);
+    const Builder removed = Root.Child("Removed").At({0, 1, 2}).Shows(block);
+    const Builder eye(Eye->Object());
+    const auto drawnAfresh = [&] {
+        eye.At({0, 11, 0});
+        Display.Draw();
+        eye.At({0, 10, 0});
+        return Display.Screenshot();
+    };
+    const auto settle = [&] {
+        for (int frame = 0; frame < 40; ++frame) {
+            Display.Draw();
+        }
+    };
+
+    settle();
+    recoloured->Get<MeshRenderer>()->Overrides().SetColor("_Color", Red);
+    EXPECT_TRUE(Display.Screenshot() == drawnAfresh()) << "a tint";
+    settle();
+    retextured->Get<MeshRenderer>()->SetMaterial(Materials::Make({.Picture = MakeTexture(Bitmap({4, 4}, Green))}));
+    EXPECT_TRUE(Display.Screenshot() == drawnAfresh()) << "a material that no longer joins";
+    settle();
+    removed->SetActive(false);
+    EXPECT_TRUE(Display.Screenshot() == drawnAfresh()) << "a mesh that goes";
+    settle();
+    Service<Atmosphere>().Light.Sun *= 0.5f;
+    EXPECT_TRUE(Display.Screenshot() == drawnAfresh()) << "the light";
+}
+
+TEST_F(RendererTest, WhatComesToRestIsAddedToTheStillPictureButNothingDrawnAfterWhatIsSeeThrough) {
+    LookDownOnSunlitGround(30);
+    const Builder eye(Eye->Object());
+    // A later queue draws after the veil, and so covers it.
+    AddCard({0, 2, 0}, 1.5f, Materials::Transparent(Blue.WithAlpha(0.5f))).Turned({90, 0, 0});
+    AddCard({0, 1, 0}, 1, Materials::Make({.Tint = Red, .Queue = 1})).Turned({90, 0, 0});
+    for (int frame = 0; frame < 40; ++frame) {
+        Display.Draw();
+    }
+    for (int index = 0; index < 6; ++index) {
+        AddCard({-1.5f + 0.6f * static_cast<float>(index), 0.5f, -3}, 0.4f, Materials::Lit(Green)).Turned({90, 0, 0});
+    }
+    std::vector<Bitmap> frames;
+    for (int frame = 0; frame < 40; ++frame) {
+        frames.push_back(Display.Screenshot());
+    }
+    eye.At({0, 11, 0});
+    Display.Draw();
+    eye.At({0, 10, 0});
+    const Bitmap drawnAfresh = Display.Screenshot();
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        EXPECT_TRUE(frames[frame] == drawnAfresh) << "frame " << frame;
+    }
+}
+
 TEST_F(RendererTest, ShowsAPlainerMeshWhereOneIsSmallInThePicture) {
     // Two-sided, so that every triangle is drawn from wherever it is seen.
     const auto shows = [](Color color) { return Materials::Make({.Tint = color, .Lit = false, .TwoSided = true}); };

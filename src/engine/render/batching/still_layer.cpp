@@ -11,6 +11,10 @@ constexpr std::uint64_t SettlingUpdates = 4;
 constexpr std::uint64_t MoverSettlingUpdates = 120;
 constexpr std::uint64_t LongestSettling = 960;
 
+/// Updates for which the camera, the light and the air must stay as they are before a picture is drawn: a camera that
+/// pauses for a frame or two between small moves would otherwise have one drawn only to be let go.
+constexpr std::uint64_t SettingSettlingUpdates = 8;
+
 /// Clusters are added to the picture no more often than this, and only a few at a time: each addition is drawn in a
 /// pass of its own, which the copy then waits for.
 constexpr std::uint64_t UpdatesBetweenAdditions = 10;
@@ -19,6 +23,17 @@ constexpr std::size_t FewestAdded = 4;
 std::uint64_t settlingOf(const PlacedMesh& placed) {
     const bool hasMoved = placed.ChangedAt > placed.AppearedAt;
     return std::max(placed.UpdatesToSettle, hasMoved ? MoverSettlingUpdates : SettlingUpdates);
+}
+
+/// The first step that is not an opaque surface: the steps before it may be drawn in any order among themselves.
+std::size_t firstClosedStep(const ScenePlan& plan) {
+    for (std::size_t index = 0; index < plan.Steps.size(); ++index) {
+        const auto* step = std::get_if<ScenePlan::SurfaceStep>(&plan.Steps[index]);
+        if (step == nullptr || !step->IsOpaque) {
+            return index;
+        }
+    }
+    return plan.Steps.size();
 }
 
 } // namespace
@@ -40,6 +55,10 @@ StillLayer::Choice StillLayer::Choose(ScenePlan& plan, const WorldGeometry& geom
     if (!isUsable || setting != _setting) {
         LetGo();
         _setting = setting;
+        _settingSince = now;
+        return {};
+    }
+    if (now - _settingSince < SettingSettlingUpdates) {
         return {};
     }
     const Survey found = survey(plan, redrawnShadows, now);
@@ -50,11 +69,11 @@ StillLayer::Choice StillLayer::Choose(ScenePlan& plan, const WorldGeometry& geom
         if (_picture == 0) {
             return {};
         }
-        return {.IsShown = true, .Drawn = takeJoining(plan, found, now)};
+        return {.IsShown = true, .Drawn = takeJoining(plan, now)};
     }
     plan.TakeOut([this](std::size_t, const ClusterRef& cluster) { return isShown(cluster); });
     if (found.Newcomers >= FewestAdded && now - _grownAt >= UpdatesBetweenAdditions) {
-        return {.IsShown = true, .Drawn = takeJoining(plan, found, now), .IsAdded = true};
+        return {.IsShown = true, .Drawn = takeJoining(plan, now), .IsAdded = true};
     }
     return {.IsShown = true};
 }
@@ -69,17 +88,15 @@ void StillLayer::LetGo() {
 /// could join it.
 StillLayer::Survey StillLayer::survey(const ScenePlan& plan, const ShadowTiles& redrawnShadows,
                                       std::uint64_t now) const {
-    Survey found{.FirstClosedStep = plan.Steps.size()};
+    Survey found;
+    const std::size_t firstClosed = firstClosedStep(plan);
     const bool hasShadowChanges = !redrawnShadows.IsEmpty();
     for (std::size_t index = 0; index < plan.Steps.size(); ++index) {
         const auto* step = std::get_if<ScenePlan::SurfaceStep>(&plan.Steps[index]);
-        if (found.FirstClosedStep == plan.Steps.size() && (step == nullptr || !step->IsOpaque)) {
-            found.FirstClosedStep = index;
-        }
         if (step == nullptr) {
             continue;
         }
-        const bool isOpen = index < found.FirstClosedStep && step->IsPlain;
+        const bool isOpen = index < firstClosed && step->IsPlain;
         for (const ClusterRef& cluster : std::span(plan.Clusters).subspan(step->FirstCluster, step->ClusterCount)) {
             PlacedMesh& placed = *cluster.Owner;
             if (hasShadowChanges && redrawnShadows.ReachesInto(placed.ClusterBounds[cluster.Cluster])) {
@@ -124,10 +141,12 @@ bool StillLayer::mayJoin(const ClusterRef& cluster, std::uint64_t now) const {
            now - placed.ShadowsChangedAt[cluster.Cluster] >= SettlingUpdates;
 }
 
-ScenePlan StillLayer::takeJoining(ScenePlan& plan, const Survey& found, std::uint64_t now) {
+ScenePlan StillLayer::takeJoining(ScenePlan& plan, std::uint64_t now) {
+    // Worked out anew: what the picture already shows may have been taken out of the plan, and its steps with it.
+    const std::size_t firstClosed = firstClosedStep(plan);
     _grownAt = now;
     return plan.TakeOut([&](std::size_t step, const ClusterRef& cluster) {
-        const bool joins = step < found.FirstClosedStep && std::get<ScenePlan::SurfaceStep>(plan.Steps[step]).IsPlain &&
+        const bool joins = step < firstClosed && std::get<ScenePlan::SurfaceStep>(plan.Steps[step]).IsPlain &&
                            !isShown(cluster) && mayJoin(cluster, now);
         if (joins) {
             PlacedMesh& placed = *cluster.Owner;

@@ -57,8 +57,7 @@ private:
         std::size_t HeldSeen = 0;
         bool HeldHaveChanged = false;
         std::size_t MayJoin = 0;
-        std::size_t Newcomers = 0;       ///< Of those that may join, the ones that the picture does not show.
-        std::size_t FirstClosedStep = 0; ///< Before it, steps may be drawn in any order.
+        std::size_t Newcomers = 0; ///< Of those that may join, the ones that the picture does not show.
     };
 
     Survey survey(const ScenePlan& plan, const ShadowTiles& redrawnShadows, std::uint64_t now) const;
@@ -66,11 +65,12 @@ private:
     bool isShown(const ClusterRef& cluster) const;
     bool mayJoin(const ClusterRef& cluster, std::uint64_t now) const;
     /// Takes out of `plan` what joins the picture now, and notes that the picture holds it.
-    ScenePlan takeJoining(ScenePlan& plan, const Survey& found, std::uint64_t now);
+    ScenePlan takeJoining(ScenePlan& plan, std::uint64_t now);
 
     std::optional<Setting> _setting;
-    std::uint64_t _picture = 0; ///< The update in which the picture was begun; 0 while there is none.
-    std::uint64_t _grownAt = 0; ///< The last update in which clusters were added to it.
+    std::uint64_t _settingSince = 0; ///< The update since which the setting has stayed.
+    std::uint64_t _picture = 0;      ///< The update in which the picture was begun; 0 while there is none.
+    std::uint64_t _grownAt = 0;      ///< The last update in which clusters were added to it.
     std::size_t _held = 0;
 };
 
