@@ -71,6 +71,24 @@ protected:
         return window.At(pixel.x, window.Height() - 1 - pixel.y).ToColor();
     }
 
+    /// Frames enough for what stands still to be taken into the still picture.
+    void Settle() {
+        constexpr int Frames = 40;
+        for (int frame = 0; frame < Frames; ++frame) {
+            Display.Draw();
+        }
+    }
+
+    /// The picture as drawn afresh, from the camera ten metres above the ground: the first frame under a camera that
+    /// has just moved back copies nothing of what stood still.
+    Bitmap DrawnAfresh() {
+        const Builder eye(Eye->Object());
+        eye.At({0, 11, 0});
+        Display.Draw();
+        eye.At({0, 10, 0});
+        return Display.Screenshot();
+    }
+
     HeadlessHost Display;
 
     /// The edge filter finishes the picture with one triangle over it; multisampling with a copy.
@@ -240,46 +258,33 @@ TEST_F(RendererTest, WhatStandsStillIsCopiedFromAPictureOfItsOwnThatFollowsEvery
     const Builder still = Root.Child("Still").At({1.5f, 2, 1.5f}).Shows(block);
     const float lit = SeenAt({-1.6f, 0, 3}).r;
     const auto isShaded = [&](float x, float z) { return SeenAt({x, 0, z}).r < lit - 0.1f; };
-    const auto settle = [&] {
-        for (int frame = 0; frame < 40; ++frame) {
-            Display.Draw();
-        }
-    };
-    // The first frame under a camera that has just moved copies nothing.
-    const Builder eye(Eye->Object());
-    const auto drawnAfresh = [&] {
-        eye.At({0, 11, 0});
-        Display.Draw();
-        eye.At({0, 10, 0});
-        return Display.Screenshot();
-    };
 
     const int allTriangles = Display.Draw().Triangles;
     EXPECT_TRUE(isShaded(-1.2f, -1.5f));
-    settle();
+    Settle();
     EXPECT_LT(Display.Draw().Triangles, allTriangles) << "the ground and the still block are copied";
-    EXPECT_TRUE(Display.Screenshot() == drawnAfresh());
+    EXPECT_TRUE(Display.Screenshot() == DrawnAfresh());
 
-    settle();
+    Settle();
     mover.At({1, 4, -5.5f});
     EXPECT_TRUE(isShaded(0.8f, -1.5f)) << "a moving shadow shows on the copied ground";
     EXPECT_FALSE(isShaded(-1.2f, -1.5f)) << "and leaves no trace where it was";
-    EXPECT_TRUE(Display.Screenshot() == drawnAfresh());
+    EXPECT_TRUE(Display.Screenshot() == DrawnAfresh());
 
-    settle();
+    Settle();
     still.At({1.5f, 2, -3});
     EXPECT_FALSE(isShaded(1.3f, 3.5f)) << "what was copied moves";
-    EXPECT_TRUE(Display.Screenshot() == drawnAfresh());
-    settle();
+    EXPECT_TRUE(Display.Screenshot() == DrawnAfresh());
+    Settle();
     still->Get<MeshRenderer>()->Overrides().SetColor("_Color", Red);
-    EXPECT_TRUE(Display.Screenshot() == drawnAfresh()) << "it changes colour";
-    settle();
+    EXPECT_TRUE(Display.Screenshot() == DrawnAfresh()) << "it changes colour";
+    Settle();
     sun.Turned({-70, 90, 0});
     const Bitmap turned = Display.Screenshot();
-    settle();
+    Settle();
     EXPECT_TRUE(Display.Screenshot() == turned) << "under a sun that has turned";
     still->SetActive(false);
-    EXPECT_TRUE(Display.Screenshot() == drawnAfresh()) << "it goes";
+    EXPECT_TRUE(Display.Screenshot() == DrawnAfresh()) << "it goes";
 }
 
 TEST_F(RendererTest, TheStillPictureFollowsAChangeToWhatItHoldsAndToTheLight) {
@@ -288,42 +293,27 @@ TEST_F(RendererTest, TheStillPictureFollowsAChangeToWhatItHoldsAndToTheLight) {
     const Builder recoloured = Root.Child("Recoloured").At({-1.5f, 1, -2}).Shows(block);
     const Builder retextured = Root.Child("Retextured").At({1.5f, 1, -2}).Shows(block);
     const Builder removed = Root.Child("Removed").At({0, 1, 2}).Shows(block);
-    const Builder eye(Eye->Object());
-    const auto drawnAfresh = [&] {
-        eye.At({0, 11, 0});
-        Display.Draw();
-        eye.At({0, 10, 0});
-        return Display.Screenshot();
-    };
-    const auto settle = [&] {
-        for (int frame = 0; frame < 40; ++frame) {
-            Display.Draw();
-        }
-    };
 
-    settle();
+    Settle();
     recoloured->Get<MeshRenderer>()->Overrides().SetColor("_Color", Red);
-    EXPECT_TRUE(Display.Screenshot() == drawnAfresh()) << "a tint";
-    settle();
+    EXPECT_TRUE(Display.Screenshot() == DrawnAfresh()) << "a tint";
+    Settle();
     retextured->Get<MeshRenderer>()->SetMaterial(Materials::Make({.Picture = MakeTexture(Bitmap({4, 4}, Green))}));
-    EXPECT_TRUE(Display.Screenshot() == drawnAfresh()) << "a material that no longer joins";
-    settle();
+    EXPECT_TRUE(Display.Screenshot() == DrawnAfresh()) << "a material that no longer joins";
+    Settle();
     removed->SetActive(false);
-    EXPECT_TRUE(Display.Screenshot() == drawnAfresh()) << "a mesh that goes";
-    settle();
+    EXPECT_TRUE(Display.Screenshot() == DrawnAfresh()) << "a mesh that goes";
+    Settle();
     Service<Atmosphere>().Light.Sun *= 0.5f;
-    EXPECT_TRUE(Display.Screenshot() == drawnAfresh()) << "the light";
+    EXPECT_TRUE(Display.Screenshot() == DrawnAfresh()) << "the light";
 }
 
 TEST_F(RendererTest, WhatComesToRestIsAddedToTheStillPictureButNothingDrawnAfterWhatIsSeeThrough) {
     LookDownOnSunlitGround(30);
-    const Builder eye(Eye->Object());
     // A later queue draws after the veil, and so covers it.
     AddCard({0, 2, 0}, 1.5f, Materials::Transparent(Blue.WithAlpha(0.5f))).Turned({90, 0, 0});
     AddCard({0, 1, 0}, 1, Materials::Make({.Tint = Red, .Queue = 1})).Turned({90, 0, 0});
-    for (int frame = 0; frame < 40; ++frame) {
-        Display.Draw();
-    }
+    Settle();
     for (int index = 0; index < 6; ++index) {
         AddCard({-1.5f + 0.6f * static_cast<float>(index), 0.5f, -3}, 0.4f, Materials::Lit(Green)).Turned({90, 0, 0});
     }
@@ -331,10 +321,7 @@ TEST_F(RendererTest, WhatComesToRestIsAddedToTheStillPictureButNothingDrawnAfter
     for (int frame = 0; frame < 40; ++frame) {
         frames.push_back(Display.Screenshot());
     }
-    eye.At({0, 11, 0});
-    Display.Draw();
-    eye.At({0, 10, 0});
-    const Bitmap drawnAfresh = Display.Screenshot();
+    const Bitmap drawnAfresh = DrawnAfresh();
     for (std::size_t frame = 0; frame < frames.size(); ++frame) {
         EXPECT_TRUE(frames[frame] == drawnAfresh) << "frame " << frame;
     }
