@@ -1,6 +1,7 @@
 #include "playtest/commands.h"
 
 #include "core/level/level_catalogue.h"
+#include "core/save/data_serializer.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/runtime/screen.h"
@@ -115,6 +116,8 @@ Json Execute(GameRun& run, const std::string& line) {
         reply["ok"] = false;
         reply["error"] = failure.what();
     }
+    // What the reply reports is on the disk: a day it calls finished survives a kill that follows the reply.
+    DataSerializer::Instance().WaitForWrites();
     try {
         reply.update(StateReport(run));
     } catch (const ContentError&) {
