@@ -65,6 +65,13 @@ protected:
         return Root.Child("Sun").With<DirectionalLight>({._elevation = 45});
     }
 
+    /// In the picture drawn last, without drawing another.
+    Color ShownAt(Vec3 point) {
+        const Bitmap picture = Display.Picture();
+        const Vec2i pixel = Screen::ToWindow(Eye->WorldToScreen(point));
+        return picture.At(pixel.x, picture.Height() - 1 - pixel.y).ToColor();
+    }
+
     Color SeenOnScreen(Vec2 point) {
         const Bitmap window = Display.Screenshot();
         const Vec2i pixel = Screen::ToWindow(point);
@@ -135,6 +142,39 @@ TEST_F(RendererTest, FollowsEveryChangeToAMeshItHasAlreadyDrawn) {
     EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Green));
     card->SetActive(false);
     EXPECT_THAT(SeenAt(moved), Looks(Background));
+}
+
+TEST_F(RendererTest, DrawsEveryMeshOfASceneThatFillsThePoolInSeveralBatchesWithItsOwnVertices) {
+    constexpr int Columns = 9;
+    constexpr int Rows = 16;
+    constexpr float Spacing = 0.5f;
+    const MeshPtr ball = meshOf(Sphere(0.2f));
+    // Layers behind the front one make the pool's batches larger than one of its meshes and not a multiple of it.
+    constexpr int Layers = 4;
+    ASSERT_GT(std::size_t{Columns * Rows * Layers} * ball->Vertices.size(), std::size_t{2} << 16);
+    const auto colorOf = [](int column, int row) {
+        return Color(static_cast<float>(column) / (Columns - 1), static_cast<float>(row) / (Rows - 1), 0.5f);
+    };
+    const auto placeOf = [](int column, int row) {
+        return Vec3((column - (Columns - 1) / 2.0f) * Spacing, (row - (Rows - 1) / 2.0f) * Spacing, 0);
+    };
+    for (int layer = 0; layer < Layers; ++layer) {
+        for (int row = 0; row < Rows; ++row) {
+            for (int column = 0; column < Columns; ++column) {
+                Root.Child("Ball")
+                    .At(placeOf(column, row) + Vec3(0, 0, layer))
+                    .Shows(ball, Materials::Unlit(layer == 0 ? colorOf(column, row) : Red));
+            }
+        }
+    }
+    const Bitmap window = Display.Screenshot();
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < Columns; ++column) {
+            const Vec2i pixel = Screen::ToWindow(Eye->WorldToScreen(placeOf(column, row)));
+            EXPECT_THAT(window.At(pixel.x, window.Height() - 1 - pixel.y).ToColor(), Looks(colorOf(column, row)))
+                << "the ball in column " << column << ", row " << row;
+        }
+    }
 }
 
 TEST_F(RendererTest, UnderAStillCameraPicksTheFacingTrianglesAgainOnceAMeshOrItsPlaceInThePoolChanges) {
@@ -425,8 +465,10 @@ TEST_F(RendererTest, AJustLoadedSceneFirstShowsOnceItsFirstFrameHasSetItUp) {
     Scene::Load("Furnished");
     RunFrames();
     EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue)) << "the picture before stays, not the scene as authored";
-    RunFrames();
-    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue)) << "and while the scene as set up is readied";
+    for (const char* const step : {"its vertices", "its shadows"}) {
+        RunFrames();
+        EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue)) << "and while the scene as set up is readied: " << step;
+    }
     RunFrames();
     EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Green));
 }
@@ -441,8 +483,12 @@ TEST_F(RendererTest, AJustSetUpSceneIsReadiedForDrawingBeforeItsFirstPicture) {
     EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue));
     Scene::Load("Sunlit");
     RunFrames(2);
+    EXPECT_EQ(Display.Draw().Triangles, 0) << "its vertices uploaded, and nothing drawn";
+    EXPECT_THAT(ShownAt({0, 0, 0}), Looks(Blue));
+
+    RunFrames();
     EXPECT_GT(Display.Draw().Triangles, 0) << "the box drawn into the shadow map";
-    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue));
+    EXPECT_THAT(ShownAt({0, 0, 0}), Looks(Blue));
 
     RunFrames();
     const RenderStats first = Display.Draw();

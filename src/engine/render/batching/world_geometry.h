@@ -32,6 +32,8 @@ private:
 
     void follow(PlacedMesh& placed, const DrawItem& item);
     void noteShadowChange(const PlacedMesh& placed);
+    /// Makes the clusters of the shapes that no item showed in the last update, before `follow` looks for them.
+    void clusterNewShapes(std::span<const DrawItem> items);
     std::shared_ptr<const ClusteredMesh> clustersOf(const DrawItem& item);
 
     std::unordered_map<Key, PlacedMesh, KeyHash> _placed;

@@ -10,6 +10,8 @@
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/surface_pass.h"
 
+#include <utility>
+
 namespace Engine {
 
 struct Renderer::Passes {
@@ -27,6 +29,9 @@ struct Renderer::Passes {
     std::optional<Gl::StillPicture> StillPicture;
     bool IsWarm = false;
     bool IsOverlayWarm = false;
+    /// A newly set-up scene's vertices have been uploaded, and its shadow map is drawn in the next frame, with the
+    /// picture before still shown.
+    bool AreShadowsToReady = false;
 
     const Gl::Target& Picture() const {
         if (!Scene) {
@@ -41,11 +46,15 @@ struct Renderer::Passes {
         ScenePlan Scene;
     };
 
-    /// Uploads what the frame draws and brings the shadow map up to date with it.
-    Plans Ready(const RenderFrame& frame, RenderStats& stats) {
+    /// Uploads what the frame draws and, unless it is put off, brings the shadow map up to date with it.
+    Plans Ready(const RenderFrame& frame, RenderStats& stats, bool putsOffShadows = false) {
         Geometry.Update(frame.Items);
         Plans plans{Shadows.Plan(frame, Geometry), ScenePlan::Make(Geometry, frame)};
         Pool.Store({plans.Shadows.StillCasters, plans.Shadows.Casters, plans.Scene.Clusters});
+        if (putsOffShadows) {
+            Shadows.PutOff(plans.Shadows);
+            return plans;
+        }
         Gl::SurfacePass::ResetState();
         Shadows.Draw(plans.Shadows, Pool, stats);
         return plans;
@@ -73,6 +82,15 @@ struct Renderer::Passes {
             Gl::SurfacePass::ResetState();
         }
         scene.BeginFrom(*StillPicture);
+    }
+
+    /// Uploads the pictures of what the frame shows, and makes their smaller levels, for a frame that draws nothing.
+    void ReadyPictures(const RenderFrame& frame) {
+        for (const DrawItem& item : frame.Items) {
+            if (item.Settings->Picture) {
+                Textures.Bind(item.Settings->Picture);
+            }
+        }
     }
 
     Gl::SceneTarget& SceneFor(Vec2i size, bool isBlurred) {
@@ -118,13 +136,22 @@ AntiAliasing Renderer::AntiAliasingMethod() const {
 
 RenderStats Renderer::Draw(const RenderFrame& frame) {
     Passes& passes = *_passes;
-    const bool keepsPicture = frame.KeepsLastPicture && passes.Scene && passes.Picture().Size == frame.Size;
-    if (keepsPicture && !frame.ReadiesNext) {
+    const bool isReadying = frame.ReadiesNext || std::exchange(passes.AreShadowsToReady, false);
+    const bool keepsPicture =
+        (frame.KeepsLastPicture || isReadying) && passes.Scene && passes.Picture().Size == frame.Size;
+    if (keepsPicture && !isReadying) {
         return {};
     }
+    // Uploading a whole scene's vertices, and drawing its whole shadow map and uploading its pictures, take a frame
+    // each, and the first of them is also the one of the scene's first-frame callbacks: they are done in two frames,
+    // both behind the picture before.
     RenderStats stats;
-    Passes::Plans plans = passes.Ready(frame, stats);
+    passes.AreShadowsToReady = keepsPicture && frame.ReadiesNext;
+    Passes::Plans plans = passes.Ready(frame, stats, passes.AreShadowsToReady);
     if (keepsPicture) {
+        if (!passes.AreShadowsToReady) {
+            passes.ReadyPictures(frame);
+        }
         passes.Still.LetGo();
         return stats;
     }
