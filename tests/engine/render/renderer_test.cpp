@@ -496,6 +496,55 @@ TEST_F(RendererTest, AJustSetUpSceneIsReadiedForDrawingBeforeItsFirstPicture) {
     EXPECT_THAT(SeenAt({0, 0, 0}), testing::Not(Looks(Blue)));
 }
 
+/// A blue card before the camera, drawn, and then a sunlit box seen from above in place of it.
+class CutTest : public RendererTest {
+protected:
+    void CutToTheBox() {
+        const Builder card = AddCard({0, 0, 0}, 1, Materials::Unlit(Blue));
+        RunFrames();
+        Display.Draw();
+        card->SetActive(false);
+        LookDownOnSunlitGround(8);
+        Root.Child("Box").At({0, 0.5f, 0}).Shows(meshOf(Box({1, 1, 1})));
+    }
+};
+
+TEST_F(CutTest, ACutToWhatIsMostlyNewToTheRendererIsReadiedBehindThePictureBefore) {
+    CutToTheBox();
+    RunFrames();
+    EXPECT_EQ(Display.Draw().Triangles, 0) << "its vertices uploaded, and nothing drawn";
+    EXPECT_THAT(ShownAt({0, 0, 0}), Looks(Blue));
+    RunFrames();
+    EXPECT_GT(Display.Draw().Triangles, 0) << "the box drawn into the shadow map";
+    EXPECT_THAT(ShownAt({0, 0, 0}), Looks(Blue));
+    RunFrames();
+    Display.Draw();
+    EXPECT_THAT(ShownAt({0, 0, 0}), testing::Not(Looks(Blue)));
+}
+
+TEST_F(CutTest, APictureAfterFramesThatWereNotDrawnShowsAtOnce) {
+    CutToTheBox();
+    RunFrames(2);
+    EXPECT_THAT(SeenAt({0, 0, 0}), testing::Not(Looks(Blue))) << "as a picture taken after undrawn play";
+}
+
+TEST_F(CutTest, WhatIsMadeAnewInEveryFrameStillShowsEveryThirdFrame) {
+    CutToTheBox();
+    int shown = 0;
+    ObjectRef made;
+    for (int frame = 0; frame < 9; ++frame) {
+        const Color paint = frame % 2 == 0 ? Red : Green;
+        if (made) {
+            made->SetActive(false);
+        }
+        made = Root.Child("Made").At({0, 1, 0}).Shows(meshOf(Sphere(1)), Materials::Unlit(paint));
+        RunFrames();
+        Display.Draw();
+        shown += testing::Matches(Looks(paint))(ShownAt({0, 0, 0})) ? 1 : 0;
+    }
+    EXPECT_GE(shown, 3) << "the picture is held for two frames at most";
+}
+
 TEST_F(RendererTest, ReadiesItsShadersOverTheFirstFramesWithoutChangingAPixel) {
     Root.Child("Sun").With<DirectionalLight>({._elevation = 45});
     AddCard({0, 0, 1}, 4, Materials::Lit(Green));

@@ -31,11 +31,16 @@ void WorldGeometry::Update(std::span<const DrawItem> items) {
     _stillShadowChanges.clear();
 
     clusterNewShapes(items);
+    std::size_t vertices = 0;
+    std::size_t newVertices = 0;
     for (const DrawItem& item : items) {
         PlacedMesh& placed = _placed[{item.Source, item.SubMesh}];
         follow(placed, item);
         _meshes.push_back(&placed);
+        vertices += placed.Clusters->Vertices().size();
+        newVertices += placed.AppearedAt == _updates ? placed.Clusters->Vertices().size() : 0;
     }
+    _newShare = vertices > 0 ? static_cast<float>(newVertices) / static_cast<float>(vertices) : 0;
 
     std::erase_if(_placed, [this](const auto& entry) {
         const bool isGone = entry.second.Item == nullptr;

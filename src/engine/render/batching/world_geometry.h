@@ -17,6 +17,9 @@ public:
     /// Counts the calls of `Update`, the first being 1.
     std::uint64_t Updates() const { return _updates; }
 
+    /// The share of the last update's vertices that belong to meshes that it showed for the first time.
+    float NewShare() const { return _newShare; }
+
     /// Where a shadow caster came, went or moved in the last update.
     std::span<const Bounds> ShadowChanges() const { return _shadowChanges; }
 
@@ -42,6 +45,7 @@ private:
     std::vector<Bounds> _shadowChanges;
     std::vector<Bounds> _stillShadowChanges;
     std::uint64_t _updates = 0;
+    float _newShare = 0;
 };
 
 } // namespace Engine

@@ -10,9 +10,17 @@
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/surface_pass.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace Engine {
+namespace {
+
+/// A frame in which more than this share of what it shows is new to the renderer cuts to a scene mostly unseen, as
+/// home after the day's end: it is readied like a newly set-up scene, behind the picture before.
+constexpr float MostlyNew = 0.5f;
+
+} // namespace
 
 struct Renderer::Passes {
     AntiAliasing Method = AntiAliasing::Multisample;
@@ -32,6 +40,10 @@ struct Renderer::Passes {
     /// A newly set-up scene's vertices have been uploaded, and its shadow map is drawn in the next frame, with the
     /// picture before still shown.
     bool AreShadowsToReady = false;
+    std::int64_t LastNumber = -2; ///< Of the frame drawn last.
+    /// Whether the last frame showed its picture. A cut is readied only after one that did, so that a scene whose
+    /// things are all made anew in every frame still shows.
+    bool ShowedLast = false;
 
     const Gl::Target& Picture() const {
         if (!Scene) {
@@ -46,9 +58,9 @@ struct Renderer::Passes {
         ScenePlan Scene;
     };
 
-    /// Uploads what the frame draws and, unless it is put off, brings the shadow map up to date with it.
-    Plans Ready(const RenderFrame& frame, RenderStats& stats, bool putsOffShadows = false) {
-        Geometry.Update(frame.Items);
+    /// Uploads what the frame draws, after `Geometry` has taken it in, and unless it is put off brings the shadow map
+    /// up to date with it.
+    Plans Ready(const RenderFrame& frame, RenderStats& stats, bool putsOffShadows) {
         Plans plans{Shadows.Plan(frame, Geometry), ScenePlan::Make(Geometry, frame)};
         Pool.Store({plans.Shadows.StillCasters, plans.Shadows.Casters, plans.Scene.Clusters});
         if (putsOffShadows) {
@@ -136,25 +148,30 @@ AntiAliasing Renderer::AntiAliasingMethod() const {
 
 RenderStats Renderer::Draw(const RenderFrame& frame) {
     Passes& passes = *_passes;
-    const bool isReadying = frame.ReadiesNext || std::exchange(passes.AreShadowsToReady, false);
-    const bool keepsPicture =
-        (frame.KeepsLastPicture || isReadying) && passes.Scene && passes.Picture().Size == frame.Size;
-    if (keepsPicture && !isReadying) {
+    const bool followsNext = frame.Number == std::exchange(passes.LastNumber, frame.Number) + 1;
+    const bool followsShown = std::exchange(passes.ShowedLast, false) && followsNext;
+    const bool hasPicture = passes.Scene && passes.Picture().Size == frame.Size;
+    const bool drawsShadowsAhead = std::exchange(passes.AreShadowsToReady, false) && hasPicture;
+    if (frame.KeepsLastPicture && hasPicture && !frame.ReadiesNext && !drawsShadowsAhead) {
         return {};
     }
+    passes.Geometry.Update(frame.Items);
     // Uploading a whole scene's vertices, and drawing its whole shadow map and uploading its pictures, take a frame
-    // each, and the first of them is also the one of the scene's first-frame callbacks: they are done in two frames,
-    // both behind the picture before.
+    // each, and the first of them is also the one of the scene's first-frame callbacks, or of the cut to it: they are
+    // done in two frames, both behind the picture before.
+    const bool uploadsAhead = hasPicture && !drawsShadowsAhead &&
+                              (frame.ReadiesNext || (followsShown && passes.Geometry.NewShare() > MostlyNew));
     RenderStats stats;
-    passes.AreShadowsToReady = keepsPicture && frame.ReadiesNext;
-    Passes::Plans plans = passes.Ready(frame, stats, passes.AreShadowsToReady);
-    if (keepsPicture) {
-        if (!passes.AreShadowsToReady) {
+    Passes::Plans plans = passes.Ready(frame, stats, uploadsAhead);
+    if (uploadsAhead || drawsShadowsAhead) {
+        passes.AreShadowsToReady = uploadsAhead;
+        if (drawsShadowsAhead) {
             passes.ReadyPictures(frame);
         }
         passes.Still.LetGo();
         return stats;
     }
+    passes.ShowedLast = true;
     passes.Lists.Gather(frame.Lists);
     Gl::SceneTarget& scene = passes.SceneFor(frame.Size, passes.Lists.HidesScene());
     passes.BeginScene(scene, plans, frame, !passes.Lists.HidesScene(), stats);
