@@ -522,6 +522,29 @@ TEST_F(CutTest, ACutToWhatIsMostlyNewToTheRendererIsReadiedBehindThePictureBefor
     EXPECT_THAT(ShownAt({0, 0, 0}), testing::Not(Looks(Blue)));
 }
 
+TEST_F(CutTest, AJumpOfTheCameraIsReadiedBehindThePictureBeforeAndAFlightIsNot) {
+    AddCard({0, 0, 0}, 1, Materials::Unlit(Blue));
+    AddCard({10, 0, 0}, 1, Materials::Unlit(Red));
+    RunFrames();
+    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue));
+    const Builder eye(Eye->Object());
+    for (const float x : {0.7f, 1.4f, 0.7f, 0.0f}) {
+        eye.At({x, 0, -10});
+        RunFrames();
+        Display.Draw();
+        EXPECT_THAT(ShownAt({0, 0, 0}), Looks(Blue)) << "a step of 0.7 metres shows at once, from " << x;
+    }
+    eye.At({10, 0, -10});
+    for (int frame = 0; frame < 2; ++frame) {
+        RunFrames();
+        Display.Draw();
+        EXPECT_THAT(ShownAt({10, 0, 0}), Looks(Blue)) << "the view before, in the middle, in frame " << frame;
+    }
+    RunFrames();
+    Display.Draw();
+    EXPECT_THAT(ShownAt({10, 0, 0}), Looks(Red));
+}
+
 TEST_F(CutTest, APictureAfterFramesThatWereNotDrawnShowsAtOnce) {
     CutToTheBox();
     RunFrames(2);

@@ -16,9 +16,17 @@
 namespace Engine {
 namespace {
 
-/// A frame in which more than this share of what it shows is new to the renderer cuts to a scene mostly unseen, as
-/// home after the day's end: it is readied like a newly set-up scene, behind the picture before.
+/// A frame in which more than this share of what it shows is new to the renderer, or whose camera has jumped, cuts to a
+/// scene mostly unseen from there, as home after the day's end: it is readied like a newly set-up scene, behind the
+/// picture before. A camera in flight moves well under a metre a frame.
 constexpr float MostlyNew = 0.5f;
+constexpr float CutDistance = 2;        // Metres.
+constexpr float CutTurnCosine = 0.866f; // 30 degrees.
+
+bool isCut(const Viewpoint& last, const Viewpoint& next) {
+    return glm::distance(last.Position, next.Position) > CutDistance ||
+           glm::dot(last.Forward(), next.Forward()) < CutTurnCosine;
+}
 
 } // namespace
 
@@ -41,6 +49,7 @@ struct Renderer::Passes {
     /// picture before still shown.
     bool AreShadowsToReady = false;
     std::int64_t LastNumber = -2; ///< Of the frame drawn last.
+    Viewpoint LastView;
     /// Whether the last frame showed its picture. A cut is readied only after one that did, so that a scene whose
     /// things are all made anew in every frame still shows.
     bool ShowedLast = false;
@@ -149,6 +158,7 @@ AntiAliasing Renderer::AntiAliasingMethod() const {
 RenderStats Renderer::Draw(const RenderFrame& frame) {
     Passes& passes = *_passes;
     const bool followsNext = frame.Number == std::exchange(passes.LastNumber, frame.Number) + 1;
+    const bool isViewCut = isCut(std::exchange(passes.LastView, frame.View), frame.View);
     const bool followsShown = std::exchange(passes.ShowedLast, false) && followsNext;
     const bool hasPicture = passes.Scene && passes.Picture().Size == frame.Size;
     const bool drawsShadowsAhead = std::exchange(passes.AreShadowsToReady, false) && hasPicture;
@@ -158,9 +168,10 @@ RenderStats Renderer::Draw(const RenderFrame& frame) {
     passes.Geometry.Update(frame.Items);
     // Uploading a whole scene's vertices, and drawing its whole shadow map and uploading its pictures, take a frame
     // each, and the first of them is also the one of the scene's first-frame callbacks, or of the cut to it: they are
-    // done in two frames, both behind the picture before.
-    const bool uploadsAhead = hasPicture && !drawsShadowsAhead &&
-                              (frame.ReadiesNext || (followsShown && passes.Geometry.NewShare() > MostlyNew));
+    // done in two frames, both behind the picture before. A cut's far versions are made as its frame is captured.
+    const bool uploadsAhead =
+        hasPicture && !drawsShadowsAhead &&
+        (frame.ReadiesNext || (followsShown && (isViewCut || passes.Geometry.NewShare() > MostlyNew)));
     RenderStats stats;
     Passes::Plans plans = passes.Ready(frame, stats, uploadsAhead);
     if (uploadsAhead || drawsShadowsAhead) {
