@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::size_t SmallestPool = 1 << 16;
 /// Vertices are written and sent in batches of about this many, so that what is written stays small.
-constexpr std::size_t LongestUpload = 1 << 16;
+constexpr std::size_t LongestUpload = 1 << 14;
 
 /// A scene that shows for the first time writes hundreds of thousands of vertices: they are written side by side, a
 /// thread for each so many.
