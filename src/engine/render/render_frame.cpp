@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sky.h"
 #include "engine/runtime/screen.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/owner_scope.h"
 #include "engine/scene/scene.h"
 
@@ -69,7 +70,8 @@ RenderFrame RenderFrame::Capture(Vec2i size, Vec2 screenSize) {
                       .Light = atmosphere.Light,
                       .Haze = shot.Haze,
                       .KeepsLastPicture = Scene::HasJustLoaded() || Scene::HasJustBeenSetUp(),
-                      .ReadiesNext = Scene::HasJustBeenSetUp()};
+                      .ReadiesNext = Scene::HasJustBeenSetUp(),
+                      .Number = Time::FrameCount()};
     frame.View.Aspect = screenSize.x / screenSize.y;
     if (const Ref<Sky> sky = EnabledLast<Sky>()) {
         frame.Zenith = sky->Zenith();

@@ -44,6 +44,8 @@ struct RenderFrame {
     /// With the picture before kept, what the next frame draws is readied: every vertex uploaded and the shadow map
     /// drawn. A newly set-up scene's first picture would otherwise do all of that, and draw the frame, in one frame.
     bool ReadiesNext = false;
+    /// Of the frames run: a picture that follows the one before is drawn with the frame after it.
+    std::int64_t Number = 0;
 
     /// What the current camera sees of the running scene, under an overlay `screenSize` screen pixels large.
     static RenderFrame Capture(Vec2i size, Vec2 screenSize);

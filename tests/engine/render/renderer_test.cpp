@@ -65,6 +65,13 @@ protected:
         return Root.Child("Sun").With<DirectionalLight>({._elevation = 45});
     }
 
+    /// In the picture drawn last, without drawing another.
+    Color ShownAt(Vec3 point) {
+        const Bitmap picture = Display.Picture();
+        const Vec2i pixel = Screen::ToWindow(Eye->WorldToScreen(point));
+        return picture.At(pixel.x, picture.Height() - 1 - pixel.y).ToColor();
+    }
+
     Color SeenOnScreen(Vec2 point) {
         const Bitmap window = Display.Screenshot();
         const Vec2i pixel = Screen::ToWindow(point);
@@ -135,6 +142,39 @@ TEST_F(RendererTest, FollowsEveryChangeToAMeshItHasAlreadyDrawn) {
     EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Green));
     card->SetActive(false);
     EXPECT_THAT(SeenAt(moved), Looks(Background));
+}
+
+TEST_F(RendererTest, DrawsEveryMeshOfASceneThatFillsThePoolInSeveralBatchesWithItsOwnVertices) {
+    constexpr int Columns = 9;
+    constexpr int Rows = 16;
+    constexpr float Spacing = 0.5f;
+    const MeshPtr ball = meshOf(Sphere(0.2f));
+    // Layers behind the front one make the pool's batches larger than one of its meshes and not a multiple of it.
+    constexpr int Layers = 4;
+    ASSERT_GT(std::size_t{Columns * Rows * Layers} * ball->Vertices.size(), std::size_t{2} << 16);
+    const auto colorOf = [](int column, int row) {
+        return Color(static_cast<float>(column) / (Columns - 1), static_cast<float>(row) / (Rows - 1), 0.5f);
+    };
+    const auto placeOf = [](int column, int row) {
+        return Vec3((column - (Columns - 1) / 2.0f) * Spacing, (row - (Rows - 1) / 2.0f) * Spacing, 0);
+    };
+    for (int layer = 0; layer < Layers; ++layer) {
+        for (int row = 0; row < Rows; ++row) {
+            for (int column = 0; column < Columns; ++column) {
+                Root.Child("Ball")
+                    .At(placeOf(column, row) + Vec3(0, 0, layer))
+                    .Shows(ball, Materials::Unlit(layer == 0 ? colorOf(column, row) : Red));
+            }
+        }
+    }
+    const Bitmap window = Display.Screenshot();
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < Columns; ++column) {
+            const Vec2i pixel = Screen::ToWindow(Eye->WorldToScreen(placeOf(column, row)));
+            EXPECT_THAT(window.At(pixel.x, window.Height() - 1 - pixel.y).ToColor(), Looks(colorOf(column, row)))
+                << "the ball in column " << column << ", row " << row;
+        }
+    }
 }
 
 TEST_F(RendererTest, UnderAStillCameraPicksTheFacingTrianglesAgainOnceAMeshOrItsPlaceInThePoolChanges) {
@@ -425,8 +465,10 @@ TEST_F(RendererTest, AJustLoadedSceneFirstShowsOnceItsFirstFrameHasSetItUp) {
     Scene::Load("Furnished");
     RunFrames();
     EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue)) << "the picture before stays, not the scene as authored";
-    RunFrames();
-    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue)) << "and while the scene as set up is readied";
+    for (const char* const step : {"its vertices", "its shadows"}) {
+        RunFrames();
+        EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue)) << "and while the scene as set up is readied: " << step;
+    }
     RunFrames();
     EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Green));
 }
@@ -441,13 +483,89 @@ TEST_F(RendererTest, AJustSetUpSceneIsReadiedForDrawingBeforeItsFirstPicture) {
     EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue));
     Scene::Load("Sunlit");
     RunFrames(2);
+    EXPECT_EQ(Display.Draw().Triangles, 0) << "its vertices uploaded, and nothing drawn";
+    EXPECT_THAT(ShownAt({0, 0, 0}), Looks(Blue));
+
+    RunFrames();
     EXPECT_GT(Display.Draw().Triangles, 0) << "the box drawn into the shadow map";
-    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue));
+    EXPECT_THAT(ShownAt({0, 0, 0}), Looks(Blue));
 
     RunFrames();
     const RenderStats first = Display.Draw();
     EXPECT_EQ(first.Triangles, Display.Draw().Triangles) << "the first picture draws no more than the ones after";
     EXPECT_THAT(SeenAt({0, 0, 0}), testing::Not(Looks(Blue)));
+}
+
+/// A blue card before the camera, drawn, and then a sunlit box seen from above in place of it.
+class CutTest : public RendererTest {
+protected:
+    void CutToTheBox() {
+        const Builder card = AddCard({0, 0, 0}, 1, Materials::Unlit(Blue));
+        RunFrames();
+        Display.Draw();
+        card->SetActive(false);
+        LookDownOnSunlitGround(8);
+        Root.Child("Box").At({0, 0.5f, 0}).Shows(meshOf(Box({1, 1, 1})));
+    }
+};
+
+TEST_F(CutTest, ACutToWhatIsMostlyNewToTheRendererIsReadiedBehindThePictureBefore) {
+    CutToTheBox();
+    RunFrames();
+    EXPECT_EQ(Display.Draw().Triangles, 0) << "its vertices uploaded, and nothing drawn";
+    EXPECT_THAT(ShownAt({0, 0, 0}), Looks(Blue));
+    RunFrames();
+    EXPECT_GT(Display.Draw().Triangles, 0) << "the box drawn into the shadow map";
+    EXPECT_THAT(ShownAt({0, 0, 0}), Looks(Blue));
+    RunFrames();
+    Display.Draw();
+    EXPECT_THAT(ShownAt({0, 0, 0}), testing::Not(Looks(Blue)));
+}
+
+TEST_F(CutTest, AJumpOfTheCameraIsReadiedBehindThePictureBeforeAndAFlightIsNot) {
+    AddCard({0, 0, 0}, 1, Materials::Unlit(Blue));
+    AddCard({10, 0, 0}, 1, Materials::Unlit(Red));
+    RunFrames();
+    EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue));
+    const Builder eye(Eye->Object());
+    for (const float x : {0.7f, 1.4f, 0.7f, 0.0f}) {
+        eye.At({x, 0, -10});
+        RunFrames();
+        Display.Draw();
+        EXPECT_THAT(ShownAt({0, 0, 0}), Looks(Blue)) << "a step of 0.7 metres shows at once, from " << x;
+    }
+    eye.At({10, 0, -10});
+    for (int frame = 0; frame < 2; ++frame) {
+        RunFrames();
+        Display.Draw();
+        EXPECT_THAT(ShownAt({10, 0, 0}), Looks(Blue)) << "the view before, in the middle, in frame " << frame;
+    }
+    RunFrames();
+    Display.Draw();
+    EXPECT_THAT(ShownAt({10, 0, 0}), Looks(Red));
+}
+
+TEST_F(CutTest, APictureAfterFramesThatWereNotDrawnShowsAtOnce) {
+    CutToTheBox();
+    RunFrames(2);
+    EXPECT_THAT(SeenAt({0, 0, 0}), testing::Not(Looks(Blue))) << "as a picture taken after undrawn play";
+}
+
+TEST_F(CutTest, WhatIsMadeAnewInEveryFrameStillShowsEveryThirdFrame) {
+    CutToTheBox();
+    int shown = 0;
+    ObjectRef made;
+    for (int frame = 0; frame < 9; ++frame) {
+        const Color paint = frame % 2 == 0 ? Red : Green;
+        if (made) {
+            made->SetActive(false);
+        }
+        made = Root.Child("Made").At({0, 1, 0}).Shows(meshOf(Sphere(1)), Materials::Unlit(paint));
+        RunFrames();
+        Display.Draw();
+        shown += testing::Matches(Looks(paint))(ShownAt({0, 0, 0})) ? 1 : 0;
+    }
+    EXPECT_GE(shown, 3) << "the picture is held for two frames at most";
 }
 
 TEST_F(RendererTest, ReadiesItsShadersOverTheFirstFramesWithoutChangingAPixel) {

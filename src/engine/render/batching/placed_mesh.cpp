@@ -72,20 +72,22 @@ void PlacedMesh::AppendFacing(std::size_t cluster, Vec4 localEye, std::vector<st
     indices.insert(indices.end(), facing.Indices.begin(), facing.Indices.end());
 }
 
-void PlacedMesh::AppendVertices(std::vector<WorldVertex>& vertices) const {
+void PlacedMesh::WriteVertices(std::span<WorldVertex> vertices) const {
     const Mat3 turnNormal = normalMatrix(Mat3(LocalToWorld));
-    for (const Vertex& vertex : Clusters->Vertices()) {
+    const std::span<const Vertex> source = Clusters->Vertices();
+    for (std::size_t index = 0; index < source.size(); ++index) {
+        const Vertex& vertex = source[index];
         const Color color = vertex.Tint * Tint;
         const Vec3 normal = turnNormal * vertex.Normal;
         const float length = glm::length(normal);
-        vertices.push_back({
+        vertices[index] = {
             .Position = TransformPoint(LocalToWorld, vertex.Position),
             .Normal = length > 0 ? normal * (1 / length) : Axis::Up,
             .Tint = IsLit ? Vec4(toLinear(color.r), toLinear(color.g), toLinear(color.b), color.a)
                           : Vec4(color.r, color.g, color.b, color.a),
             .Finish = {vertex.Gloss, vertex.SelfLight},
             .Uv = vertex.Uv,
-        });
+        };
     }
 }
 

@@ -66,7 +66,8 @@ struct PlacedMesh {
     /// What `ClusteredMesh::AppendFacing` needs to pick the triangles seen from a world point or direction.
     Vec4 LocalEye(Vec4 worldEye) const;
 
-    void AppendVertices(std::vector<WorldVertex>& vertices) const;
+    /// Fills `vertices`, which holds as many as its clusters' mesh has.
+    void WriteVertices(std::span<WorldVertex> vertices) const;
 
     /// Adds the cluster's triangles that face `localEye` (see `ClusteredMesh::AppendFacing`). Those that face a point
     /// are kept for the next time: a mesh that stands still under a camera that does picks the same ones.

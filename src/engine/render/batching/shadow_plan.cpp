@@ -23,7 +23,7 @@ ShadowPlan ShadowPlan::Make(const WorldGeometry& geometry, const ShadowRegion& r
     // by the time the shadow map's tile is.
     still.KeepTo(stale, backlog.StillMap);
 
-    ShadowPlan plan{.StillAreas = still.Areas(), .StaleAreas = stale.Areas(), .Redrawn = stale};
+    ShadowPlan plan{.StillAreas = still.Areas(), .StaleAreas = stale.Areas(), .Redrawn = stale, .StillRedrawn = still};
     if (plan.StaleAreas.empty()) {
         return plan;
     }

@@ -18,12 +18,19 @@ struct ShadowPlan {
     std::vector<ClusterRef> StillCasters;
     std::vector<Rect> StaleAreas; ///< Copied from the map of what stands still before `Casters` are drawn.
     std::vector<ClusterRef> Casters;
-    ShadowTiles Redrawn; ///< The tiles of the shadow map that change.
+    ShadowTiles Redrawn;      ///< The tiles of the shadow map that change.
+    ShadowTiles StillRedrawn; ///< And of the map of what stands still.
 
     /// Tiles whose shadows changed where `viewToClip` sees none of them are put off into `backlog`, and drawn once
     /// they come into view. A new region starts `backlog` afresh.
     static ShadowPlan Make(const WorldGeometry& geometry, const ShadowRegion& region, bool isRegionNew,
                            const Mat4& viewToClip, ShadowBacklog& backlog);
+
+    /// Leaves all its tiles to the next plan, for a frame that draws no shadows.
+    void PutOff(ShadowBacklog& backlog) const {
+        Redrawn.PutOff(backlog.Unseen);
+        StillRedrawn.PutOff(backlog.StillMap);
+    }
 };
 
 } // namespace Engine

@@ -26,6 +26,13 @@ public:
 
     void Mark(const Bounds& box);
 
+    /// Adds all its tiles to `backlog`.
+    void PutOff(UnseenShadowTiles& backlog) const {
+        for (int row = 0; row < Tiles; ++row) {
+            backlog[row] |= _rows[row];
+        }
+    }
+
     /// Adds the tiles of `unseen`, and puts back there those of all its tiles whose shadows `view` cannot see.
     void PutOffUnseen(const Frustum& view, UnseenShadowTiles& unseen);
 

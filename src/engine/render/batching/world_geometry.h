@@ -17,6 +17,9 @@ public:
     /// Counts the calls of `Update`, the first being 1.
     std::uint64_t Updates() const { return _updates; }
 
+    /// The share of the last update's vertices that belong to meshes that it showed for the first time.
+    float NewShare() const { return _newShare; }
+
     /// Where a shadow caster came, went or moved in the last update.
     std::span<const Bounds> ShadowChanges() const { return _shadowChanges; }
 
@@ -32,6 +35,8 @@ private:
 
     void follow(PlacedMesh& placed, const DrawItem& item);
     void noteShadowChange(const PlacedMesh& placed);
+    /// Makes the clusters of the shapes that no item showed in the last update, before `follow` looks for them.
+    void clusterNewShapes(std::span<const DrawItem> items);
     std::shared_ptr<const ClusteredMesh> clustersOf(const DrawItem& item);
 
     std::unordered_map<Key, PlacedMesh, KeyHash> _placed;
@@ -40,6 +45,7 @@ private:
     std::vector<Bounds> _shadowChanges;
     std::vector<Bounds> _stillShadowChanges;
     std::uint64_t _updates = 0;
+    float _newShare = 0;
 };
 
 } // namespace Engine

@@ -10,7 +10,25 @@
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/surface_pass.h"
 
+#include <cstdint>
+#include <utility>
+
 namespace Engine {
+namespace {
+
+/// A frame in which more than this share of what it shows is new to the renderer, or whose camera has jumped, cuts to a
+/// scene mostly unseen from there, as home after the day's end: it is readied like a newly set-up scene, behind the
+/// picture before. A camera in flight moves well under a metre a frame.
+constexpr float MostlyNew = 0.5f;
+constexpr float CutDistance = 2;        // Metres.
+constexpr float CutTurnCosine = 0.866f; // 30 degrees.
+
+bool isCut(const Viewpoint& last, const Viewpoint& next) {
+    return glm::distance(last.Position, next.Position) > CutDistance ||
+           glm::dot(last.Forward(), next.Forward()) < CutTurnCosine;
+}
+
+} // namespace
 
 struct Renderer::Passes {
     AntiAliasing Method = AntiAliasing::Multisample;
@@ -27,6 +45,14 @@ struct Renderer::Passes {
     std::optional<Gl::StillPicture> StillPicture;
     bool IsWarm = false;
     bool IsOverlayWarm = false;
+    /// A newly set-up scene's vertices have been uploaded, and its shadow map is drawn in the next frame, with the
+    /// picture before still shown.
+    bool AreShadowsToReady = false;
+    std::int64_t LastNumber = -2; ///< Of the frame drawn last.
+    Viewpoint LastView;
+    /// Whether the last frame showed its picture. A cut is readied only after one that did, so that a scene whose
+    /// things are all made anew in every frame still shows.
+    bool ShowedLast = false;
 
     const Gl::Target& Picture() const {
         if (!Scene) {
@@ -41,11 +67,15 @@ struct Renderer::Passes {
         ScenePlan Scene;
     };
 
-    /// Uploads what the frame draws and brings the shadow map up to date with it.
-    Plans Ready(const RenderFrame& frame, RenderStats& stats) {
-        Geometry.Update(frame.Items);
+    /// Uploads what the frame draws, after `Geometry` has taken it in, and unless it is put off brings the shadow map
+    /// up to date with it.
+    Plans Ready(const RenderFrame& frame, RenderStats& stats, bool putsOffShadows) {
         Plans plans{Shadows.Plan(frame, Geometry), ScenePlan::Make(Geometry, frame)};
         Pool.Store({plans.Shadows.StillCasters, plans.Shadows.Casters, plans.Scene.Clusters});
+        if (putsOffShadows) {
+            Shadows.PutOff(plans.Shadows);
+            return plans;
+        }
         Gl::SurfacePass::ResetState();
         Shadows.Draw(plans.Shadows, Pool, stats);
         return plans;
@@ -73,6 +103,15 @@ struct Renderer::Passes {
             Gl::SurfacePass::ResetState();
         }
         scene.BeginFrom(*StillPicture);
+    }
+
+    /// Uploads the pictures of what the frame shows, and makes their smaller levels, for a frame that draws nothing.
+    void ReadyPictures(const RenderFrame& frame) {
+        for (const DrawItem& item : frame.Items) {
+            if (item.Settings->Picture) {
+                Textures.Bind(item.Settings->Picture);
+            }
+        }
     }
 
     Gl::SceneTarget& SceneFor(Vec2i size, bool isBlurred) {
@@ -118,16 +157,32 @@ AntiAliasing Renderer::AntiAliasingMethod() const {
 
 RenderStats Renderer::Draw(const RenderFrame& frame) {
     Passes& passes = *_passes;
-    const bool keepsPicture = frame.KeepsLastPicture && passes.Scene && passes.Picture().Size == frame.Size;
-    if (keepsPicture && !frame.ReadiesNext) {
+    const bool followsNext = frame.Number == std::exchange(passes.LastNumber, frame.Number) + 1;
+    const bool isViewCut = isCut(std::exchange(passes.LastView, frame.View), frame.View);
+    const bool followsShown = std::exchange(passes.ShowedLast, false) && followsNext;
+    const bool hasPicture = passes.Scene && passes.Picture().Size == frame.Size;
+    const bool drawsShadowsAhead = std::exchange(passes.AreShadowsToReady, false) && hasPicture;
+    if (frame.KeepsLastPicture && hasPicture && !frame.ReadiesNext && !drawsShadowsAhead) {
         return {};
     }
+    passes.Geometry.Update(frame.Items);
+    // Uploading a whole scene's vertices, and drawing its whole shadow map and uploading its pictures, take a frame
+    // each, and the first of them is also the one of the scene's first-frame callbacks, or of the cut to it: they are
+    // done in two frames, both behind the picture before. A cut's far versions are made as its frame is captured.
+    const bool uploadsAhead =
+        hasPicture && !drawsShadowsAhead &&
+        (frame.ReadiesNext || (followsShown && (isViewCut || passes.Geometry.NewShare() > MostlyNew)));
     RenderStats stats;
-    Passes::Plans plans = passes.Ready(frame, stats);
-    if (keepsPicture) {
+    Passes::Plans plans = passes.Ready(frame, stats, uploadsAhead);
+    if (uploadsAhead || drawsShadowsAhead) {
+        passes.AreShadowsToReady = uploadsAhead;
+        if (drawsShadowsAhead) {
+            passes.ReadyPictures(frame);
+        }
         passes.Still.LetGo();
         return stats;
     }
+    passes.ShowedLast = true;
     passes.Lists.Gather(frame.Lists);
     Gl::SceneTarget& scene = passes.SceneFor(frame.Size, passes.Lists.HidesScene());
     passes.BeginScene(scene, plans, frame, !passes.Lists.HidesScene(), stats);

@@ -18,6 +18,9 @@ public:
     /// Leaves the map bound to `ShadowUnit`.
     void Draw(const ShadowPlan& plan, VertexPool& pool, RenderStats& stats);
 
+    /// Leaves what `plan` would draw to the next frame's plan.
+    void PutOff(const ShadowPlan& plan) { plan.PutOff(_backlog); }
+
     const ShadowRegion& Region() const { return _region; }
 
 private:

@@ -1,12 +1,19 @@
 #include "engine/render/gl/vertex_pool.h"
 
+#include "engine/base/parallel.h"
 #include "engine/render/gl/driver.h"
 
 namespace Engine::Gl {
 namespace {
 
 constexpr std::size_t SmallestPool = 1 << 16;
-constexpr std::size_t LongestUpload = 1 << 13;
+/// Vertices are written and sent in batches of about this many, so that what is written stays small.
+constexpr std::size_t LongestUpload = 1 << 14;
+
+/// A scene that shows for the first time writes hundreds of thousands of vertices: they are written side by side, a
+/// thread for each so many.
+constexpr std::size_t MostThreads = 8;
+constexpr std::size_t VerticesAThread = 1 << 13;
 
 /// A software driver shades vertices on this thread and pixels on others. Handing over in batches keeps both at work.
 constexpr std::size_t SoftwareBatchTriangles = 10000;
@@ -46,7 +53,7 @@ void VertexPool::Store(std::initializer_list<std::span<const ClusterRef>> cluste
         startOver(total);
     }
     for (PlacedMesh* placed : meshes) {
-        write(*placed);
+        place(*placed);
     }
     flush();
 }
@@ -81,29 +88,44 @@ void VertexPool::startOver(std::size_t vertexCount) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity * sizeof(WorldVertex)), nullptr, GL_DYNAMIC_DRAW);
 }
 
-void VertexPool::write(PlacedMesh& placed) {
+void VertexPool::place(PlacedMesh& placed) {
+    const std::size_t count = placed.Clusters->Vertices().size();
     if (!hasRoom(placed)) {
-        const std::size_t count = placed.Clusters->Vertices().size();
         placed.Stored = {static_cast<std::uint32_t>(_used), count, _generation};
         _used += count;
     }
     if (placed.Stored.IsCurrent) {
         return;
     }
-    if (placed.Stored.First != _pendingFirst + _pending.size() || _pending.size() > LongestUpload) {
-        flush();
-        _pendingFirst = placed.Stored.First;
+    if (_runs.empty() || placed.Stored.First != _runs.back().First + _runs.back().Count) {
+        _runs.push_back({.First = placed.Stored.First, .Pending = _pendingCount});
     }
-    placed.AppendVertices(_pending);
+    _writes.push_back({&placed, _pendingCount});
+    _runs.back().Count += count;
+    _pendingCount += count;
     placed.Stored.IsCurrent = true;
+    if (_pendingCount >= LongestUpload) {
+        flush();
+    }
 }
 
 void VertexPool::flush() {
-    if (!_pending.empty()) {
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(_pendingFirst * sizeof(WorldVertex)),
-                        static_cast<GLsizeiptr>(_pending.size() * sizeof(WorldVertex)), _pending.data());
-        _pending.clear();
+    if (_writes.empty()) {
+        return;
     }
+    _pending.resize(_pendingCount);
+    const std::size_t threads = std::min(MostThreads, 1 + _pendingCount / VerticesAThread);
+    ForEachIndexInParallel(_writes.size(), threads, [this](std::size_t index) {
+        const auto [placed, at] = _writes[index];
+        placed->WriteVertices(std::span(_pending).subspan(at, placed->Clusters->Vertices().size()));
+    });
+    for (const Run& run : _runs) {
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(run.First * sizeof(WorldVertex)),
+                        static_cast<GLsizeiptr>(run.Count * sizeof(WorldVertex)), &_pending[run.Pending]);
+    }
+    _writes.clear();
+    _runs.clear();
+    _pendingCount = 0;
 }
 
 } // namespace Engine::Gl

@@ -20,7 +20,8 @@ public:
 private:
     bool hasRoom(const PlacedMesh& placed) const;
     void startOver(std::size_t vertexCount);
-    void write(PlacedMesh& placed);
+    /// Finds the mesh room in the pool, and has its vertices written there with the next batch unless they are.
+    void place(PlacedMesh& placed);
     void flush();
     void drawIndices(RenderStats& stats);
 
@@ -32,9 +33,21 @@ private:
     std::size_t _used = 0;
     int _generation = 1;
 
-    /// Neighbours in the pool are sent together.
+    /// A mesh whose vertices go into `_pending` from `At` on.
+    struct Write {
+        const PlacedMesh* Placed = nullptr;
+        std::size_t At = 0;
+    };
+    /// Neighbours in the pool are sent together: a stretch of it from `First` on, held in `_pending` from `Pending`.
+    struct Run {
+        std::size_t First = 0;
+        std::size_t Pending = 0;
+        std::size_t Count = 0;
+    };
+    std::vector<Write> _writes;
+    std::vector<Run> _runs;
+    std::size_t _pendingCount = 0;
     std::vector<WorldVertex> _pending;
-    std::size_t _pendingFirst = 0;
     std::vector<std::uint32_t> _indices;
 };
 
