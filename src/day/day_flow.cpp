@@ -130,11 +130,15 @@ Task<> DayFlow::enterLevelTransition() {
 /// show some of it only later; the release after it has gone lets that go.
 void DayFlow::readyNextLevel() {
     const std::size_t next = _levelIndex + 1;
-    if (next < _dayData->DayLevels.size() && next != _readiedIndex) {
-        _readiedIndex = next;
-        _readiedThisLevel =
-            std::exchange(_readiedNextLevel, ReadiedModels(modelsOf(_dayData->DayLevels[next], *_dayCustomize)));
+    // A stage of the level that plays, or its retry, has what it needs.
+    if (next == _readiedIndex) {
+        return;
     }
+    _readiedIndex = next;
+    _readiedThisLevel =
+        std::exchange(_readiedNextLevel, next < _dayData->DayLevels.size()
+                                             ? ReadiedModels(modelsOf(_dayData->DayLevels[next], *_dayCustomize))
+                                             : ReadiedModels());
 }
 
 std::vector<ObjectTemplate> DayFlow::modelsOf(const DayLevelData& level, const DayCustomize& day) {
