@@ -1,5 +1,7 @@
 #include "day/day_flow.h"
 
+#include "core/level/level_catalogue.h"
+#include "core/level/own_customers.h"
 #include "day/day_transition.h"
 #include "day/screens/ui_manager.h"
 #include "day/visitor/visitor_readying.h"
@@ -124,20 +126,29 @@ Task<> DayFlow::enterLevelTransition() {
 }
 
 /// The next level would model its cars and customers in its first frame; a worker models them while this one plays,
-/// with the day's customer, whom many levels serve. The level that begins now drops what was readied for it, as it
-/// shows its own.
+/// with the customer it shows. What was readied for the level that begins now is held while it plays, since it may
+/// show some of it only later; the release after it has gone lets that go.
 void DayFlow::readyNextLevel() {
     const std::size_t next = _levelIndex + 1;
-    if (next < _dayData->DayLevels.size() && next != _readiedIndex) {
-        _readiedIndex = next;
-        _readiedNextLevel = ReadiedModels(modelsOf(_dayData->DayLevels[next], *_dayCustomize));
+    // A stage of the level that plays, or its retry, has what it needs.
+    if (next == _readiedIndex) {
+        return;
     }
+    _readiedIndex = next;
+    _readiedThisLevel =
+        std::exchange(_readiedNextLevel, next < _dayData->DayLevels.size()
+                                             ? ReadiedModels(modelsOf(_dayData->DayLevels[next], *_dayCustomize))
+                                             : ReadiedModels());
 }
 
 std::vector<ObjectTemplate> DayFlow::modelsOf(const DayLevelData& level, const DayCustomize& day) {
-    std::vector<ObjectTemplate> models{level.LevelData->LevelControllerPrefab};
-    if (day.Customer()) {
-        std::ranges::move(Visitor::CustomerModelsOf(*day.Customer()), std::back_inserter(models));
+    std::vector<ObjectTemplate> models = LevelCatalogue::ModelsOf(level.LevelData);
+    std::optional<DayCustomer> shown = OwnCustomers::Of(*level.LevelData);
+    if (!shown) {
+        shown = day.Customer();
+    }
+    if (shown) {
+        std::ranges::move(Visitor::CustomerModelsOf(*shown), std::back_inserter(models));
     }
     return models;
 }

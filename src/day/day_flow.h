@@ -51,7 +51,7 @@ private:
     Task<> enterLevelFailed();
     Task<> enterLevelTransition();
     void readyNextLevel();
-    /// A level's template, and the day's customer if it is known yet.
+    /// A level's template, and the customer it shows: its own, as a workshop's, or the day's if it is known yet.
     static std::vector<ObjectTemplate> modelsOf(const DayLevelData& level, const DayCustomize& day);
 
     const DayLevelData& currentEntry() const { return _dayData->DayLevels.at(_levelIndex); }
@@ -64,8 +64,10 @@ private:
     Ref<LevelControllerBase> _homeController;
     Ref<DayTransition> _dayTransition;
     std::size_t _levelIndex = 0;
-    /// The models of the level after the one that plays, held from when it begins until the next begins.
+    /// The models of the level after the one that plays, readied as that one begins.
     ReadiedModels _readiedNextLevel;
+    /// What was readied for the level that plays, which may show some of it only later, as a customer who walks in.
+    ReadiedModels _readiedThisLevel;
     std::size_t _readiedIndex = 0;
     int _level = 1;
     bool _isCompleted = false;

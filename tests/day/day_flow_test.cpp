@@ -1,3 +1,4 @@
+#include "engine/mesh/mesh_cache.h"
 #include "support/day_test.h"
 
 namespace Pellbrook::Playtest {
@@ -69,6 +70,37 @@ TEST_F(DayFlowTest, RetriesAFailedLevelAfreshUnlessItFailedInternally) {
     ASSERT_TRUE(WaitFor("DayCompleted"));
     EXPECT_THAT(TakeEvents({"level_"}), ElementsAre("level_start 00011", "level_failed 00011", "level_start 00011",
                                                     "level_failed 00011", "level_start 00011", "level_complete 00011"));
+}
+
+bool isCached(const std::string& key) {
+    return std::ranges::count(CachedMeshKeys(), key) > 0;
+}
+
+// What was readied for a level went as the level began, though a level shows some of it only later, such as the
+// sorting customer who walks in: the first frame of the walk modelled her again. It goes once the level after begins.
+TEST_F(DayFlowTest, HoldsWhatWasReadiedForALevelWhileItPlays) {
+    for (const std::string name : {"First", "Second", "Third"}) {
+        AddLevel(name);
+    }
+    const auto entry = [](const std::string& name) {
+        return Json{{"LevelData", name}, {"TransitionType", "Immediately"}};
+    };
+    StartDays({{{"DayLevels", {entry("First"), entry("Second"), entry("Third")}}}}, 1, [](PlayerData&) {
+        // Each record readies a model of its own, which its puppet never shows.
+        LevelCatalogue::AddRecordReadying(
+            "Puppet", [](const LevelDataBase& record) { CachedMesh("Readied/" + record.Name, [] { return Mesh(); }); });
+    });
+    const auto first = NextPuppet();
+    ASSERT_TRUE(Game->WaitUntil([] { return isCached("Readied/Second"); }));
+    first->IsWon = true;
+    const auto second = NextPuppet(first);
+    Game->Step();
+    EXPECT_TRUE(isCached("Readied/Second")) << "held while its level plays";
+    ASSERT_TRUE(Game->WaitUntil([] { return isCached("Readied/Third"); }));
+    second->IsWon = true;
+    NextPuppet(second);
+    Game->Step();
+    EXPECT_FALSE(isCached("Readied/Second")) << "let go once the level after has begun";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "content/levels/own_customers.h"
 #include "core/level/day_data.h"
 #include "core/level/game_data.h"
+#include "core/level/own_customers.h"
 #include "forecourt/carwash/car_wash_game_controller.h"
 #include "forecourt/coming/coming_data.h"
 #include "forecourt/nozzle/nozzle_data.h"
@@ -67,7 +67,7 @@ std::vector<std::string> strangersIn(const DayData& day, const VisitorData* visi
                                                       ? (isHandedOn ? *told.Customer() : DayCustomer())
                                                   : change ? Change::ChangeGameController::CustomerFor(change, &told)
                                                   : showsHalf(record) ? halfShownBy(record, story)
-                                                                      : Content::OwnCustomers::Of(record);
+                                                                      : OwnCustomers::Of(record);
         if (!served) {
             continue;
         }

@@ -4,6 +4,22 @@
 
 namespace Pellbrook {
 
+void LevelCatalogue::AddRecordReadying(const std::string& name, ReadyRecord ready) {
+    Service<LevelCatalogue>()._recordReadying[name] = std::move(ready);
+}
+
+std::vector<ObjectTemplate> LevelCatalogue::ModelsOf(const LevelDataPtr& record) {
+    const ObjectTemplate& level = record->LevelControllerPrefab;
+    std::vector<ObjectTemplate> models{level};
+    const auto& readying = Service<LevelCatalogue>()._recordReadying;
+    if (const auto found = readying.find(level.Name()); found != readying.end()) {
+        // It builds nothing: it only readies, with the record it holds.
+        models.emplace_back(level.Name(), ObjectTemplate::Describe(),
+                            [ready = found->second, record] { ready(*record); });
+    }
+    return models;
+}
+
 LevelDataPtr LevelCatalogue::Find(const std::string& name) {
     auto& loaded = Service<LevelCatalogue>()._loaded;
     if (const auto found = loaded.find(name); found != loaded.end()) {

@@ -17,6 +17,14 @@ public:
         catalogue._recordTypes[ReadableTypeName(typeid(Data))] = [] { return std::make_shared<Data>(); };
     }
 
+    /// Models what a level of that template shows for one record beyond what the template readies for all, such as the
+    /// one course of three that the record drives. Like the template's readying, it touches no scene.
+    using ReadyRecord = std::function<void(const LevelDataBase& record)>;
+    static void AddRecordReadying(const std::string& name, ReadyRecord ready);
+
+    /// What readies a level of `record`: its template, and the record's own readying if its template has one.
+    static std::vector<ObjectTemplate> ModelsOf(const LevelDataPtr& record);
+
     /// The record of that name, loaded once; null when there is no such file.
     static LevelDataPtr Find(const std::string& name);
 
@@ -44,6 +52,7 @@ private:
     std::map<std::string, Kind> _kinds;
     std::map<std::string, std::function<std::shared_ptr<LevelDataBase>()>> _recordTypes;
     std::map<std::string, LevelDataPtr> _loaded;
+    std::map<std::string, ReadyRecord> _recordReadying;
 };
 
 } // namespace Pellbrook

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace Engine {
@@ -22,6 +23,8 @@ struct MeshCache {
     std::map<std::string, CacheEntry, std::less<>> Entries;
     /// Waiting for a build under way is never longer than building again.
     MadeOnce<std::string, MeshPtr> Making;
+    /// What other caches asked to be held as this one holds its own.
+    std::set<MeshPtr> HeldForOthers;
 };
 
 MeshCache& cache() {
@@ -78,9 +81,19 @@ std::vector<MeshPtr> MeshesAskedForBy(const std::function<void()>& work) {
     return meshes;
 }
 
+void HoldAsAskedFor(const MeshPtr& mesh) {
+    MeshCache& meshes = cache();
+    {
+        const std::scoped_lock lock(meshes.Mutex);
+        meshes.HeldForOthers.insert(mesh);
+    }
+    noted(mesh);
+}
+
 void ReleaseUnusedMeshes() {
     MeshCache& meshes = cache();
     const std::scoped_lock lock(meshes.Mutex);
+    meshes.HeldForOthers.clear();
     for (auto& [key, entry] : meshes.Entries) {
         entry.Kept.reset();
     }

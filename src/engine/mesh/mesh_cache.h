@@ -23,6 +23,11 @@ void ReleaseUnusedMeshes();
 /// `ReleaseUnusedMeshes`, as models readied ahead of the scene that shows them must.
 std::vector<MeshPtr> MeshesAskedForBy(const std::function<void()>& work);
 
+/// For a cache of meshes that keeps its own: holds `mesh` as this cache holds what it was asked for, until the next
+/// `ReleaseUnusedMeshes`, and gives it to a `MeshesAskedForBy` around this call. So such a cache may keep only weak
+/// references, and what it made goes when nothing shows or readies it.
+void HoldAsAskedFor(const MeshPtr& mesh);
+
 /// The keys of the meshes in the cache, in order: what a step left built.
 std::vector<std::string> CachedMeshKeys();
 

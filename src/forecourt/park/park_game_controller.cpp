@@ -13,8 +13,6 @@
 namespace Pellbrook::Park {
 namespace {
 
-/// The other cars are all the same model; only the first is the customer's own.
-constexpr CarSkinId OtherCarsModel = CarSkinId::MediumRed;
 constexpr CustomerSkinId HiddenCustomer = CustomerSkinId::Female01;
 
 void showEverything(const ObjectRef& object) {

@@ -39,6 +39,8 @@ public:
 
     /// The drawing ground's layer.
     static constexpr int GroundLayer = 25;
+    /// The other cars are all the same model; only the first is the customer's own.
+    static constexpr CarSkinId OtherCarsModel = CarSkinId::MediumRed;
     /// How far a touch ray looks for the ground.
     static constexpr float TouchReach = 500;
     /// Every car drives at this speed, in metres a second.

@@ -3,12 +3,14 @@
 #include "content/models/people/animals.h"
 #include "content/models/people/figures.h"
 #include "core/actors/customer_skin_root.h"
+#include "engine/mesh/mesh_cache.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_frame.h"
 #include "support/engine_test.h"
 
 #include <ranges>
 #include <set>
+#include <thread>
 
 namespace Pellbrook::Content::People {
 namespace {
@@ -99,6 +101,32 @@ TEST_F(PeopleTest, EyesBlinkWithoutAClip) {
         shutFrames += person->FindDescendant("Eyelids")->LocalScale().y < 0.3f ? 1 : 0;
     }
     EXPECT_THAT(shutFrames, testing::AllOf(testing::Gt(0), testing::Lt(15)));
+}
+
+// Figures were kept for the whole run, 17 MB after 100 days. One goes once nothing shows it and nothing readied ahead
+// holds it; until then it is found, not modelled again.
+TEST_F(PeopleTest, AFigureStaysWhileShownOrReadiedAndIsLetGoAfter) {
+    RegisterCustomerSkins();
+    const ObjectTemplate model = FindTemplate("CustomerSkins/Male05");
+    const ObjectRef shown = model.Instantiate();
+    ReleaseUnusedMeshes();
+    const std::size_t modelled = ModelledFigureCount();
+    model.Instantiate()->Destroy();
+    EXPECT_EQ(ModelledFigureCount(), modelled) << "found while shown";
+
+    std::vector<MeshPtr> readied;
+    std::thread([&] { readied = MeshesAskedForBy([&] { model.ReadyInstances(); }); }).join();
+    shown->Destroy();
+    RunFrames();
+    ReleaseUnusedMeshes();
+    model.Instantiate()->Destroy();
+    EXPECT_EQ(ModelledFigureCount(), modelled) << "found while readied";
+
+    readied.clear();
+    RunFrames();
+    ReleaseUnusedMeshes();
+    model.ReadyInstances();
+    EXPECT_EQ(ModelledFigureCount(), modelled + 1) << "let go once nothing showed or readied it";
 }
 
 TEST_F(PeopleTest, AnAnimalFollowsItsTriggers) {

@@ -98,21 +98,31 @@ Mesh film(const Mesh& body, Vec2 span, float lift) {
     return shell;
 }
 
+MeshPtr filmMesh(const Vehicles::CarLook& look, const char* name, float lift) {
+    const Vec2 span{look.Recipe().Length, look.Recipe().Width};
+    return CachedMesh(std::string("CarWash/") + name + "/" + look.Key(),
+                      [&] { return film(*Vehicles::CarBodyMesh(look, {.Mud = false}), span, lift); });
+}
+
 } // namespace
 
 void AddCarFilms(Builder car, const Vehicles::CarLook& look) {
     const Vec2 span{look.Recipe().Length, look.Recipe().Width};
-    const auto shell = [&](const char* name, float lift) {
-        return CachedMesh(std::string("CarWash/") + name + "/" + look.Key(),
-                          [&] { return film(*Vehicles::CarBodyMesh(look, {.Mud = false}), span, lift); });
-    };
     const MaterialPtr dirt = Materials::Transparent();
     dirt->SetPicture(grimePicture());
-    car.Child("Dirt").Shows(shell("Dirt", DirtLift), dirt).With<PaintCanvas>().Add<CarFilm>({._span = span});
+    car.Child("Dirt").Shows(filmMesh(look, "Dirt", DirtLift), dirt).With<PaintCanvas>().Add<CarFilm>({._span = span});
 
     const MaterialPtr lather = Materials::Transparent();
     lather->SetPicture(MakeTexture(Bitmap(PictureTexels, LatherTints[0].WithAlpha(0))));
-    car.Child("Lather").Shows(shell("Lather", LatherLift), lather).With<PaintCanvas>().Add<CarFilm>({._span = span});
+    car.Child("Lather")
+        .Shows(filmMesh(look, "Lather", LatherLift), lather)
+        .With<PaintCanvas>()
+        .Add<CarFilm>({._span = span});
+}
+
+void ReadyCarFilms(const Vehicles::CarLook& look) {
+    filmMesh(look, "Dirt", DirtLift);
+    filmMesh(look, "Lather", LatherLift);
 }
 
 void CarFilm::Dab(Vec3 worldPoint, const PaintBrush& brush) {

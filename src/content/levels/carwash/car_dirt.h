@@ -12,6 +12,9 @@ class FoamHeaps;
 /// Washing wipes the grime away where the foam lands.
 void AddCarFilms(Builder car, const Vehicles::CarLook& look);
 
+/// Models the films of `AddCarFilms`. It touches no scene, and may run on a worker thread.
+void ReadyCarFilms(const Vehicles::CarLook& look);
+
 struct CarFilmFields {
     Vec2 _span{}; ///< The car's length and width.
 };

@@ -4,11 +4,11 @@
 #include "content/levels/carwash/touch_splash.h"
 #include "content/levels/carwash/wash_tunnel.h"
 #include "content/levels/level_kit.h"
-#include "content/levels/own_customers.h"
 #include "content/models/people/cast.h"
 #include "content/models/people/people.h"
 #include "content/models/vehicles/car.h"
 #include "content/ui/hints.h"
+#include "core/level/own_customers.h"
 #include "engine/mesh/kit.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -56,10 +56,29 @@ constexpr float SideFoamJoinsWithin = 0.1f;
 const View BrushView{TunnelPlace.ToWorld({0, 1.15f, BrushZ}), 8, TunnelPlace.Yaw + 180, 10, 40};
 const View ClosingView{TunnelPlace.ToWorld({0, 0.8f, 5.3f}), 13, TunnelPlace.Yaw + 135, 13.5f, 38};
 
+MeshPtr foamMesh() {
+    return CachedMesh("CarWash/Foam", [] { return WashTunnel::FoamMark().Build(FoamDetail); });
+}
+
+MeshPtr topRollerMesh() {
+    return CachedMesh("CarWash/TopRoller", [] {
+        return WashTunnel::Roller(WashTunnel::TopBrushLength, WashTunnel::TopBrushRadius, Palette::Pink).Build();
+    });
+}
+
+MeshPtr sideRollerMesh() {
+    return CachedMesh("CarWash/SideRoller", [] {
+        return WashTunnel::Roller(WashTunnel::SideBrushLength, WashTunnel::SideBrushRadius, Palette::Blue).Build();
+    });
+}
+
+/// The washed cars keep their films clean of mud, and their wheels still.
+constexpr Vehicles::CarOptions WashedCarOptions{.Mud = false, .RollingWheels = false};
+
 /// Foam casts no shadow: it lies on the paint, where a shadow would hardly show, and hundreds of marks that roll with
 /// the car would have the shadow map drawn again under all of it every frame.
 Builder foamTemplate(Builder parent, std::string name, float reach, float joinsWithin = 0) {
-    const MeshPtr mesh = CachedMesh("CarWash/Foam", [] { return WashTunnel::FoamMark().Build(FoamDetail); });
+    const MeshPtr mesh = foamMesh();
     const Builder mark = parent.Child(std::move(name)).Inactive().Shows(mesh).CastsNoShadow();
     mark.Add<FoamDab>({._reach = reach, ._joinsWithin = joinsWithin});
     return mark;
@@ -77,7 +96,7 @@ void markBodywork(Builder car) {
 /// Foam that waits, unseen, on the nose and the flanks until a brush comes to it. The nose's lies in the way of the
 /// top brush's look ahead, at the height of its axle when it rests on the ground.
 void addWaitingFoam(Builder car, const Vehicles::CarRecipe& recipe) {
-    const MeshPtr mesh = CachedMesh("CarWash/Foam", [] { return WashTunnel::FoamMark().Build(FoamDetail); });
+    const MeshPtr mesh = foamMesh();
     const Builder front = car.Child("FrontStencil")
                               .At({0, WashTunnel::TopBrushRadius, recipe.Nose() + 0.02f})
                               .Turned({-90, 0, 0})
@@ -135,7 +154,7 @@ Ref<CarWashCarController> addCar(Builder tunnel, const WashedCar& washed) {
     const CarLook look = Vehicles::LookOf(washed.Clean).Cleaned();
     const Vehicles::CarRecipe& recipe = look.Recipe();
     const Builder car = tunnel.Child(EnumName(washed.Clean)).At({0, 0, NoseStartZ - recipe.Nose()});
-    const Vehicles::CarObjects parts = Vehicles::BuildCar(car, look, {.Mud = false, .RollingWheels = false});
+    const Vehicles::CarObjects parts = Vehicles::BuildCar(car, look, WashedCarOptions);
     AddCarFilms(car, look);
     markBodywork(car);
     addWaitingFoam(car, recipe);
@@ -155,9 +174,7 @@ Ref<CarWashCarController> addCar(Builder tunnel, const WashedCar& washed) {
 Ref<CarWashBrushController> addTopBrush(Builder tunnel, Ref<Camera> camera) {
     const Builder brush = tunnel.Child("TopBrush").At({0, 0, BrushZ});
     const Vec3 axle{0, WashTunnel::TopBrushRadius, 0};
-    const MeshPtr roller = CachedMesh("CarWash/TopRoller", [] {
-        return WashTunnel::Roller(WashTunnel::TopBrushLength, WashTunnel::TopBrushRadius, Palette::Pink).Build();
-    });
+    const MeshPtr roller = topRollerMesh();
     // The sponge turns about its own +Z, which lies across the tunnel.
     const Builder sponge = brush.Child("Sponge").At(axle).Turned({0, 90, 0}).Shows(roller);
     // A hanger at each end of the axle, inside the tunnel's vault even at the brush's highest.
@@ -196,9 +213,7 @@ Ref<CarWashBrushController> addTopBrush(Builder tunnel, Ref<Camera> camera) {
 
 void addSideBrush(Builder tunnel, float side, ObjectRef foam) {
     const Builder brush = tunnel.Child("SideBrush").At({side * SideBrushX, 0, SideBrushZ});
-    const MeshPtr roller = CachedMesh("CarWash/SideRoller", [] {
-        return WashTunnel::Roller(WashTunnel::SideBrushLength, WashTunnel::SideBrushRadius, Palette::Blue).Build();
-    });
+    const MeshPtr roller = sideRollerMesh();
     const Builder sponge =
         brush.Child("Sponge").At({0, WashTunnel::SideBrushLength / 2 + 0.1f, 0}).Turned({-90, 0, 0}).Shows(roller);
     std::vector<ObjectRef> emitters;
@@ -250,10 +265,24 @@ void describe(Builder level) {
     });
 }
 
+/// Models what `describe` shows but its small parts: the three cars, their films and their drivers.
+void ready() {
+    foamMesh();
+    topRollerMesh();
+    sideRollerMesh();
+    for (const auto style : {CarWashData::Car::SmallBlue, CarWashData::Car::SedanBlack, CarWashData::Car::MuscleBlue}) {
+        const WashedCar& washed = carOf(style);
+        const CarLook look = Vehicles::LookOf(washed.Clean).Cleaned();
+        Vehicles::ReadyCar(look, WashedCarOptions);
+        ReadyCarFilms(look);
+        People::ReadyPerson(People::Cast::Customer(washed.Driver));
+    }
+}
+
 } // namespace
 
 void AddCarWashLevel() {
-    LevelCatalogue::Add<CarWashGameController, CarWashData>("CarWash", describe);
+    LevelCatalogue::Add<CarWashGameController, CarWashData>("CarWash", describe, ready);
     // The customers drive in as muddy as they arrived at the station.
     OwnCustomers::Add("CarWash", [](const LevelDataBase& record) {
         const WashedCar& car = carOf(static_cast<const CarWashData&>(record).CarStyle);

@@ -106,10 +106,17 @@ void describe(Builder root) {
     root.Add<GradeHint>({._level = level, ._balloon = balloon, ._targets = gradeTargets, ._hands = hands});
 }
 
+/// Models what `describe` shows but its small parts; the customer that the level dresses is the day's, whom the day
+/// readies with the level.
+void ready() {
+    ReadyGradeTable();
+    ReadyCustomer({});
+}
+
 } // namespace
 
 void AddComingLevel() {
-    LevelCatalogue::Add<ComingGameController, ComingData>("Coming", describe);
+    LevelCatalogue::Add<ComingGameController, ComingData>("Coming", describe, ready);
 }
 
 } // namespace Pellbrook::Content

@@ -4,7 +4,6 @@
 #include "content/levels/deepclean/hint_on_arrival.h"
 #include "content/levels/deepclean/stamp_trail.h"
 #include "content/levels/level_kit.h"
-#include "content/levels/own_customers.h"
 #include "content/models/people/cast.h"
 #include "content/models/people/people.h"
 #include "content/models/vehicles/car.h"
@@ -12,6 +11,7 @@
 #include "content/models/vehicles/interior.h"
 #include "content/ui/feedback.h"
 #include "content/ui/hints.h"
+#include "core/level/own_customers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "forecourt/deepclean/deep_clean_game_controller.h"
@@ -216,6 +216,9 @@ Ref<DeepCleanGame> addSeat(Builder car, const CarRecipe& recipe, Ref<Emotion> em
 /// Both templates clean the same customer's car, so that a day of the wheel and then the seat is one customer's.
 const Day::DayCustomer ValetCustomer{.Car = CarSkinId::SedanBlue, .Customer = CustomerSkinId::Female04};
 
+/// The car stands still while it is cleaned.
+constexpr Vehicles::CarOptions ValetCarOptions{.RollingWheels = false};
+
 /// The owner waits in front of the car and watches through the windscreen.
 void addOwner(Builder car, const CarRecipe& recipe, CustomerSkinId who) {
     const Vec3 place{recipe.Seat.x + OwnerFromSeat.x, 0, recipe.Nose() + OwnerFromSeat.z};
@@ -229,7 +232,7 @@ void describe(Builder root, bool isSeatFirst) {
     const Vehicles::CarLook look = Vehicles::LookOf(ValetCustomer.Car);
     const CarRecipe& recipe = look.Recipe();
     const Builder car = root.Child("Car").At(CarPlace.Position).Turned({0, CarPlace.Yaw, 0});
-    Vehicles::BuildCar(car.Child("Vehicle"), look, {.RollingWheels = false});
+    Vehicles::BuildCar(car.Child("Vehicle"), look, ValetCarOptions);
     const Ref<Emotion> emotion = EmoteOverlay(root);
     addOwner(car, recipe, ValetCustomer.Customer);
 
@@ -249,14 +252,20 @@ void describe(Builder root, bool isSeatFirst) {
     });
 }
 
+/// Models the customer's car and its owner; the grime is small.
+void ready() {
+    Vehicles::ReadyCar(Vehicles::LookOf(ValetCustomer.Car), ValetCarOptions);
+    People::ReadyPerson(People::Cast::Customer(ValetCustomer.Customer));
+}
+
 } // namespace
 
 /// The first part's hint is the level's own, so a record that starts at the seat has its own template.
 void AddDeepCleanLevels() {
-    LevelCatalogue::Add<DeepCleanGameController, DeepCleanData>("DeepClean",
-                                                                [](Builder root) { describe(root, false); });
-    LevelCatalogue::Add<DeepCleanGameController, DeepCleanData>("DeepCleanSeat",
-                                                                [](Builder root) { describe(root, true); });
+    LevelCatalogue::Add<DeepCleanGameController, DeepCleanData>(
+        "DeepClean", [](Builder root) { describe(root, false); }, ready);
+    LevelCatalogue::Add<DeepCleanGameController, DeepCleanData>(
+        "DeepCleanSeat", [](Builder root) { describe(root, true); }, ready);
     for (const std::string name : {"DeepClean", "DeepCleanSeat"}) {
         OwnCustomers::Add(name, ValetCustomer);
     }

@@ -14,4 +14,7 @@ class CourseSceneryShow : public Authored<CourseSceneryShowFields> {
     void OnCreate() override;
 };
 
+/// Models what `CourseSceneryShow` shows for that course. It touches no scene, and may run on a worker thread.
+void ReadyCourseScenery(GasDelivery::StageType stage);
+
 } // namespace Pellbrook::Content

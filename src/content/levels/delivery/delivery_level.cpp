@@ -1,10 +1,13 @@
 #include "content/levels/delivery/course_kit.h"
+#include "content/levels/delivery/course_scenery_show.h"
 #include "content/levels/delivery/drive_controls.h"
 #include "content/levels/delivery/tanker_rig.h"
 #include "content/levels/level_kit.h"
+#include "content/models/vehicles/tanker.h"
 #include "engine/physics/rigid_body.h"
 #include "forecourt/gasdelivery/car_controller.h"
 #include "forecourt/gasdelivery/gas_delivery_cam.h"
+#include "forecourt/gasdelivery/gas_delivery_data.h"
 #include "forecourt/gasdelivery/gas_delivery_game_controller.h"
 #include "forecourt/gasdelivery/stage_props.h"
 
@@ -90,8 +93,12 @@ void describe(Builder root) {
 
 } // namespace
 
+/// The tanker serves every course; the course's scenery is readied for the record that drives it.
 void AddGasDeliveryLevel() {
-    LevelCatalogue::Add<GasDeliveryGameController, GasDeliveryData>("GasDelivery", describe);
+    LevelCatalogue::Add<GasDeliveryGameController, GasDeliveryData>("GasDelivery", describe, Vehicles::ReadyTanker);
+    LevelCatalogue::AddRecordReadying("GasDelivery", [](const LevelDataBase& record) {
+        ReadyCourseScenery(static_cast<const GasDeliveryData&>(record).Stage());
+    });
 }
 
 } // namespace Pellbrook::Content

@@ -98,6 +98,12 @@ ParticleStyle spilledFuel() {
 
 } // namespace
 
+void ReadyOpenFiller() {
+    meshOf("Housing", housing);
+    meshOf("Lid", lid);
+    meshOf("Neck", neck);
+}
+
 OpenFillerParts OpenFiller(Builder filler) {
     const Builder frame = filler.Child("Housing").Inactive().Shows(meshOf("Housing", housing));
     frame.Child("Lid").At(Hinge).Shows(meshOf("Lid", lid));

@@ -25,6 +25,9 @@ struct OpenFillerParts {
 /// Adds an open filler with its lid, to be laid over a vehicle's closed one. It is hidden until it is opened.
 OpenFillerParts OpenFiller(Builder filler);
 
+/// Models what `OpenFiller` shows. It touches no scene, and may run on a worker thread.
+void ReadyOpenFiller();
+
 /// Adds the keys that show the filler and swing its lid up, from `seconds` on, to a clip that plays above it.
 void KeyFillerOpening(ClipBuilder& clip, FillerIn place, float seconds);
 

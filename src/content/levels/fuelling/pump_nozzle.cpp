@@ -60,6 +60,10 @@ Ref<Nozzle::NozzleConstraint> addHose(Builder parent, Builder grip, ObjectRef sh
     return hose.Add<Nozzle::NozzleConstraint>(held);
 }
 
+MeshPtr nozzleMesh() {
+    return CachedMesh("Fuelling/Nozzle", [] { return Station::FuelNozzle(Palette::Regular).Build(Detail); });
+}
+
 } // namespace
 
 Quat HolsteredGripRotation() {
@@ -76,12 +80,16 @@ PumpNozzleParts PumpNozzle(Builder parent) {
 
     const Builder body = grip.Child("Body");
     const Builder shivering = body.Child("Mount").At(ModelOffset).Turned(ModelAngles).Child("Model");
-    shivering.Shows(CachedMesh("Fuelling/Nozzle", [] { return Station::FuelNozzle(Palette::Regular).Build(Detail); }));
+    shivering.Shows(nozzleMesh());
 
     return {.Grip = grip,
             .Body = body,
             .Tip = grip.Child("Tip").At(onGrip(Station::NozzleTip)),
             .Constraint = addHose(parent, grip, shivering)};
+}
+
+void ReadyPumpNozzle() {
+    nozzleMesh();
 }
 
 } // namespace Pellbrook::Content

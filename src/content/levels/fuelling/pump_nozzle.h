@@ -25,4 +25,7 @@ struct PumpNozzleParts {
 /// While it shows, the pump's own is gone.
 PumpNozzleParts PumpNozzle(Builder parent);
 
+/// Models what `PumpNozzle` shows. It touches no scene, and may run on a worker thread.
+void ReadyPumpNozzle();
+
 } // namespace Pellbrook::Content

@@ -128,10 +128,18 @@ void describe(Builder root) {
     });
 }
 
+/// Models what `describe` shows but its small parts; the customer that the level dresses is the day's, whom the day
+/// readies with the level.
+void ready() {
+    ReadyPumpNozzle();
+    ReadyOpenFiller();
+    ReadyCustomer({});
+}
+
 } // namespace
 
 void AddNozzleLevel() {
-    LevelCatalogue::Add<NozzleGameController, NozzleData>("Nozzle", describe);
+    LevelCatalogue::Add<NozzleGameController, NozzleData>("Nozzle", describe, ready);
 }
 
 } // namespace Pellbrook::Content

@@ -130,11 +130,14 @@ void describeCar(Builder root) {
     };
 }
 
+/// A car parked across a stage's way, close enough to the camera to be seen in full.
+constexpr CarSkinId ObstacleCar = CarSkinId::SedanBlack;
+
 void addObstacleColliders(Builder stage, const StagePlan& plan) {
     for (const Park::ObstaclePlace& obstacle : plan.Obstacles) {
         const Builder place = stage.Child(EnumName(obstacle.Kind)).At({obstacle.Center.x, 0, obstacle.Center.y});
         if (obstacle.Kind == Park::Obstacle::ParkedCar) {
-            Vehicles::BuildVehicle(place.Child("Car"), CarSkinId::SedanBlack);
+            Vehicles::BuildVehicle(place.Child("Car"), ObstacleCar);
         }
         place.Add<BoxCollider>(
             {._center = {0, ObstacleHeight / 2, 0}, ._size = {obstacle.Size.x, ObstacleHeight, obstacle.Size.y}});
@@ -159,14 +162,20 @@ struct StageObjects {
     std::vector<ObjectRef> Spots;
 };
 
+std::string stageKey(int stage) {
+    return fmt::format("Park/Stage{}", stage);
+}
+
+constexpr Props::SceneryOptions LotDetail{.Detail = 0.7f};
+constexpr Props::SceneryOptions StageDetail{.Detail = 0.8f};
+
 StageObjects addStages(Builder lot) {
     static_assert(ParkData::StageCount > 0);
     StageObjects objects;
     for (int s = 0; s < ParkData::StageCount; ++s) {
         const StagePlan& plan = Stages().at(static_cast<std::size_t>(s));
         const Builder stage = lot.Child(fmt::format("Stage{}", s));
-        Props::ShowScenery(stage.Child("Props"), fmt::format("Park/Stage{}", s),
-                           [&plan] { return Park::StageProps(plan); }, {.Detail = 0.8f});
+        Props::ShowScenery(stage.Child("Props"), stageKey(s), [&plan] { return Park::StageProps(plan); }, StageDetail);
         addObstacleColliders(stage, plan);
         addDollars(stage, plan);
         const Builder starts = lot.Child(fmt::format("Starts{}", s));
@@ -200,11 +209,12 @@ void addGround(Builder lot) {
     }
 }
 
+constexpr std::pair<int, CarSkinId> ParkedCars[] = {
+    {0, CarSkinId::SedanBlue}, {2, CarSkinId::SmallYellow}, {3, CarSkinId::MediumGray}, {5, CarSkinId::VanGreen}};
+
 /// Other customers' cars along the far end; a car that drives into one crashes.
 void addParkedCars(Builder lot) {
-    const std::pair<int, CarSkinId> parked[] = {
-        {0, CarSkinId::SedanBlue}, {2, CarSkinId::SmallYellow}, {3, CarSkinId::MediumGray}, {5, CarSkinId::VanGreen}};
-    for (const auto& [bay, model] : parked) {
+    for (const auto& [bay, model] : ParkedCars) {
         const Builder car =
             lot.Child("ParkedCar").At(Park::ParkedRowBay(bay)).Turned({0, bay % 2 == 0 ? 0.0f : 180.0f, 0});
         Vehicles::BuildDistantVehicle(car.Child("Model"), model);
@@ -220,7 +230,7 @@ Ref<Button> addRetryButton(Builder ui) {
 
 void describe(Builder root) {
     const Builder lot = root.Child("Lot").At(LotPlace).Turned({0, LotYaw, 0});
-    Props::ShowScenery(lot.Child("Scenery"), "Park/Lot", Park::Lot, {.Detail = 0.7f});
+    Props::ShowScenery(lot.Child("Scenery"), "Park/Lot", Park::Lot, LotDetail);
     addGround(lot);
     addParkedCars(lot);
     const StageObjects stages = addStages(lot);
@@ -242,10 +252,29 @@ void describe(Builder root) {
     });
 }
 
+/// Models the lot, its stages and the cars parked on it, and the cars that the level dresses: the rig's own, the
+/// others' and, for the record, its first car.
+void ready() {
+    Props::ReadyScenery("Park/Lot", Park::Lot, LotDetail);
+    for (int s = 0; s < ParkData::StageCount; ++s) {
+        const StagePlan& plan = Stages().at(static_cast<std::size_t>(s));
+        Props::ReadyScenery(stageKey(s), [&plan] { return Park::StageProps(plan); }, StageDetail);
+    }
+    for (const auto& [bay, model] : ParkedCars) {
+        Vehicles::ReadyDistantVehicle(model);
+    }
+    Vehicles::ReadyVehicle(ObstacleCar);
+    ReadyCustomer({});
+    Vehicles::ReadyVehicle(ParkGameController::OtherCarsModel);
+}
+
 } // namespace
 
 void AddParkLevel() {
-    LevelCatalogue::Add<ParkGameController, ParkData>("Park", describe);
+    LevelCatalogue::Add<ParkGameController, ParkData>("Park", describe, ready);
+    LevelCatalogue::AddRecordReadying("Park", [](const LevelDataBase& record) {
+        Vehicles::ReadyVehicle(static_cast<const ParkData&>(record).CarSkinId);
+    });
 }
 
 } // namespace Pellbrook::Content

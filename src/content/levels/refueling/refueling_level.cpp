@@ -3,6 +3,7 @@
 #include "content/effects/effect_kit.h"
 #include "content/levels/fuelling/fuel_hose.h"
 #include "content/levels/fuelling/open_filler.h"
+#include "content/levels/fuelling/pump_nozzle.h"
 #include "content/levels/level_kit.h"
 #include "content/levels/refueling/fuel_gauge.h"
 #include "content/levels/refueling/serving_nozzle.h"
@@ -122,10 +123,18 @@ void describe(Builder root) {
     });
 }
 
+/// Models what `describe` shows but its small parts; the customer that the level dresses is the day's, whom the day
+/// readies with the level.
+void ready() {
+    ReadyPumpNozzle();
+    ReadyOpenFiller();
+    ReadyCustomer({});
+}
+
 } // namespace
 
 void AddRefuelingLevel() {
-    LevelCatalogue::Add<RefuelingGameController, RefuelingData>("Refueling", describe);
+    LevelCatalogue::Add<RefuelingGameController, RefuelingData>("Refueling", describe, ready);
 }
 
 } // namespace Pellbrook::Content

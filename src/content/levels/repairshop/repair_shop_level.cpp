@@ -1,7 +1,6 @@
 #include "content/clips/gestures.h"
 #include "content/effects/effects.h"
 #include "content/levels/level_kit.h"
-#include "content/levels/own_customers.h"
 #include "content/levels/repairshop/jump_lead.h"
 #include "content/levels/repairshop/repair_owner.h"
 #include "content/levels/repairshop/repair_props.h"
@@ -13,6 +12,7 @@
 #include "content/ui/feedback.h"
 #include "content/ui/hints.h"
 #include "core/actors/customer_skin.h"
+#include "core/level/own_customers.h"
 #include "engine/animation/clip_player.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -203,6 +203,9 @@ struct Repairs {
     Cameras Views;
 };
 
+/// The hood is a part of its own, which the player lifts; the wheels stand still on the lift.
+constexpr Vehicles::CarOptions ShopCarOptions{.Hood = false, .RollingWheels = false};
+
 Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId who, bool isBatteryFirst) {
     const Vehicles::CarLook look = Vehicles::LookOf(skin);
     const CarRecipe& car = look.Recipe();
@@ -211,7 +214,7 @@ Repairs describeCar(Builder workshop, CarSkinId skin, CustomerSkinId who, bool i
 
     const Builder carRoot = workshop.Child("Car");
     const Ref<ClipPlayer> owner = addOwner(workshop, carRoot, car, who, isBatteryFirst);
-    Vehicles::BuildCar(carRoot.Child("Vehicle"), look, {.Hood = false, .RollingWheels = false});
+    Vehicles::BuildCar(carRoot.Child("Vehicle"), look, ShopCarOptions);
     // A car that comes in only for its battery has had its hood opened already.
     const Builder hood = carRoot.Child("Hood")
                              .At(car.HoodHinge())
@@ -293,9 +296,18 @@ void describe(Builder root, CarSkinId skin, CustomerSkinId owner, bool isBattery
     });
 }
 
+/// Models the owner's car, its hood apart, and the owner; the battery and the panel are small.
+void ready(const Day::DayCustomer& owner) {
+    const Vehicles::CarLook look = Vehicles::LookOf(owner.Car);
+    Vehicles::ReadyCar(look, ShopCarOptions);
+    Vehicles::CarHoodMesh(look);
+    People::ReadyPerson(People::Cast::Customer(owner.Customer));
+}
+
 void addLevel(const std::string& name, Day::DayCustomer owner, bool isBatteryFirst) {
     LevelCatalogue::Add<RepairShopGameController, RepairShopData>(
-        name, [=](Builder root) { describe(root, owner.Car, owner.Customer, isBatteryFirst); });
+        name, [=](Builder root) { describe(root, owner.Car, owner.Customer, isBatteryFirst); },
+        [owner] { ready(owner); });
     OwnCustomers::Add(name, owner);
 }
 

@@ -223,10 +223,17 @@ void describe(Builder root) {
     });
 }
 
+/// Models the shop and the two figures; the alarms and the bag are small.
+void ready() {
+    Shop::ReadyInterior();
+    People::ReadyPerson(Robber());
+    People::ReadyPerson(PoliceOfficer());
+}
+
 } // namespace
 
 void AddRobberyLevel() {
-    LevelCatalogue::Add<RobberyGameController, RobberyData>("Robbery", describe);
+    LevelCatalogue::Add<RobberyGameController, RobberyData>("Robbery", describe, ready);
 }
 
 } // namespace Pellbrook::Content

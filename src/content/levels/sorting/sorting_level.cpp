@@ -82,11 +82,20 @@ Ref<SortingPosition> addPosition(Builder row, int index) {
     });
 }
 
+MeshPtr shelvingMesh() {
+    return CachedMesh("Sorting/Shelving", [] { return Shop::Shelving(ShelfWidth, RowCount).Build(1.2f); });
+}
+
+MeshPtr stockMesh(std::size_t index) {
+    const float width = StockedStretches[index].second;
+    const int seed = static_cast<int>(index) + 3;
+    return CachedMesh(fmt::format("Sorting/Stock{}", index),
+                      [width, seed] { return Shop::StockedShelves(width, RowCount, seed).Build(1.2f); });
+}
+
 Ref<SortingMain> addBoard(Builder room, int index) {
     const Builder board = room.Child(fmt::format("Board{}", index + 1)).At({BoardX[index], 0, BoardZ});
-    board.Child("Shelving").Shows(CachedMesh("Sorting/Shelving", [] {
-        return Shop::Shelving(ShelfWidth, RowCount).Build(1.2f);
-    }));
+    board.Child("Shelving").Shows(shelvingMesh());
     // The rules' local -Z is towards the camera, which stands on the room's side.
     const Builder rows = board.Child("Rows").Turned({0, 180, 0}).Scaled(BoardScale);
     std::vector<Ref<SortingRow>> sortingRows;
@@ -115,12 +124,9 @@ Ref<SortingMain> addBoard(Builder room, int index) {
 
 void addStockedWall(Builder room) {
     for (std::size_t index = 0; index < StockedStretches.size(); ++index) {
-        const auto [x, width] = StockedStretches[index];
-        const int seed = static_cast<int>(index) + 3;
         room.Child(fmt::format("Stock{}", index))
-            .At({x, 0, BoardZ})
-            .Shows(CachedMesh(fmt::format("Sorting/Stock{}", index),
-                              [width, seed] { return Shop::StockedShelves(width, RowCount, seed).Build(1.2f); }));
+            .At({StockedStretches[index].first, 0, BoardZ})
+            .Shows(stockMesh(index));
     }
 }
 
@@ -204,9 +210,11 @@ Ref<CustomerTimeline> addCustomer(Builder room) {
     });
 }
 
+// A stock-taking scene: the counter is left out, so that the camera can stand back from the wall.
+constexpr Shop::InteriorOptions StockRoom{.HasCounter = false, .HasMainShelves = false};
+
 void describe(Builder root) {
-    // A stock-taking scene: the counter is left out, so that the camera can stand back from the wall.
-    const Builder room = Shop::AddInterior(root, {.HasCounter = false, .HasMainShelves = false});
+    const Builder room = Shop::AddInterior(root, StockRoom);
     View firstBoard = BoardView;
     firstBoard.Target += Vec3(BoardX[0], 0, BoardZ);
     const Ref<Camera> camera = LevelCamera(room, firstBoard, Shop::IndoorLens());
@@ -231,11 +239,21 @@ void describe(Builder root) {
                           ._roomShot = roomShot});
 }
 
+/// Models the room and its shelves; the goods are small, and the customer is the day's, whom the day readies with the
+/// level.
+void ready() {
+    Shop::ReadyInterior(StockRoom);
+    shelvingMesh();
+    for (std::size_t index = 0; index < StockedStretches.size(); ++index) {
+        stockMesh(index);
+    }
+}
+
 } // namespace
 
 void AddSortingLevel() {
     Sorting::RegisterGoods();
-    LevelCatalogue::Add<SortingGameController, SortingData>("Sorting", describe);
+    LevelCatalogue::Add<SortingGameController, SortingData>("Sorting", describe, ready);
 }
 
 } // namespace Pellbrook::Content

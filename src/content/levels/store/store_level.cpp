@@ -1,6 +1,5 @@
 #include "content/clips/gestures.h"
 #include "content/clips/walks.h"
-#include "content/levels/own_customers.h"
 #include "content/levels/store/store_places.h"
 #include "content/levels/store/store_set.h"
 #include "content/levels/store_till/card_terminal_rig.h"
@@ -10,6 +9,7 @@
 #include "content/models/shop/interior.h"
 #include "content/ui/feedback.h"
 #include "core/actors/customer_skin.h"
+#include "core/level/own_customers.h"
 #include "engine/physics/collider.h"
 #include "shop/store/creditcard/credit_card_game.h"
 #include "shop/store/customer_actor.h"
@@ -126,10 +126,18 @@ void describe(Builder root) {
     root.Add<CardOnTheCounter>({._controller = controller, ._card = coffee.Pour->_creditCardObj});
 }
 
+/// Models the shop and the till; the customer's rig shows the first customer until the record's own, whom the day
+/// readies with the level, takes their place.
+void ready() {
+    Shop::ReadyInterior();
+    StoreTill::ReadyTill();
+    People::ReadyPerson(People::Cast::Customer(CustomerSkinFields{}._customerSkinId));
+}
+
 } // namespace
 
 void AddStoreLevel() {
-    LevelCatalogue::Add<CVSGameController, ConvenienceStoreData>("ConvenienceStore", describe);
+    LevelCatalogue::Add<CVSGameController, ConvenienceStoreData>("ConvenienceStore", describe, ready);
     OwnCustomers::Add("ConvenienceStore", [](const LevelDataBase& record) {
         return Day::DayCustomer{.Car = CarSkinId::None,
                                 .Customer = static_cast<const ConvenienceStoreData&>(record).CustomerSkin()};

@@ -96,13 +96,17 @@ Ref<MoneyCreater> addMoneyCreater(Builder at) {
 }
 
 /// The register with the till's display on its screen; it twinkles and hops whenever the amount changes.
+MeshPtr registerMesh() {
+    return CachedMesh("StoreTill/Register", [] { return Cash::CashRegister().Build(); });
+}
+
+MeshPtr drawerMesh() {
+    return CachedMesh("StoreTill/Drawer", [] { return Cash::TillDrawer().Build(); });
+}
+
 Ref<PosDisplay> addDisplay(Builder at) {
     const Builder cashRegister =
-        at.Child("RegisterPlace")
-            .At(RegisterPlace)
-            .Scaled(RegisterScale)
-            .Child("Register")
-            .Shows(CachedMesh("StoreTill/Register", [] { return Cash::CashRegister().Build(); }));
+        at.Child("RegisterPlace").At(RegisterPlace).Scaled(RegisterScale).Child("Register").Shows(registerMesh());
     const Builder glass =
         cashRegister.Child("Screen").At(Cash::RegisterScreenCenter).Turned(Cash::RegisterScreenAngles);
     const UiBuilder screen = WorldCanvas(glass, ScreenUnits, Cash::RegisterScreenSize.x);
@@ -219,9 +223,7 @@ Till AddTill(Builder at, Builder hints) {
     const Ref<PosDisplay> display = addDisplay(root);
     const MatParts mat = addMat(root);
 
-    const Builder drawer = root.Child("Drawer").At(DrawerPlace).Shows(CachedMesh("StoreTill/Drawer", [] {
-        return Cash::TillDrawer().Build();
-    }));
+    const Builder drawer = root.Child("Drawer").At(DrawerPlace).Shows(drawerMesh());
     std::array<Ref<PosPocket>, BillKindCount> pockets;
     for (int index = 0; index < BillKindCount; ++index) {
         pockets.at(static_cast<std::size_t>(index)) =
@@ -256,6 +258,11 @@ Till AddTill(Builder at, Builder hints) {
         .ChangeAreaMark = mat.Area,
         .RegisterShot = LevelShot(root, "RegisterShot", RegisterView),
     };
+}
+
+void ReadyTill() {
+    registerMesh();
+    drawerMesh();
 }
 
 TillGames AddTillGames(Builder parent, const Till& till, Ref<CustomerActor> actor, ObjectRef barcodeScanner,

@@ -51,6 +51,9 @@ struct Till {
 /// `hints` is the parent of the overlay on which its hints are drawn.
 Till AddTill(Builder at, Builder hints);
 
+/// Models the large parts of what `AddTill` shows. It touches no scene, and may run on a worker thread.
+void ReadyTill();
+
 struct TillGames {
     Ref<ConvenienceStore::Inner::PaymentGame> Payment;
     Ref<ConvenienceStore::Inner::ChangeGame> Change;

@@ -22,26 +22,78 @@ namespace {
 /// about a pixel at most.
 constexpr FarVersion FarPart{.Detail = {.Share = 0.4f, .Error = 0.02f}, .Below = 0.06f};
 
-/// The figures that this run has modelled so far. Any thread may model one, as the start-up screen does ahead; whoever
-/// asks for a figure that another thread is modelling waits for that one rather than modelling it twice.
+/// The figures that this run has modelled and that something still shows or readies. Any thread may model one, as
+/// the start-up screen does ahead; whoever asks for a figure that another thread is modelling waits for that one
+/// rather than modelling it twice. A figure's meshes are held as the mesh cache holds its own, so a figure goes with
+/// the levels that showed it, and one that a level readied ahead stays until that level is shown.
 class Figures {
 public:
-    const Figure& Get(const std::string& name, DetailLevel detail, const std::function<Figure()>& model) {
+    Figure Get(const std::string& name, DetailLevel detail, const std::function<Figure()>& model) {
         const Key key{name, detail};
-        const auto known = [&]() -> std::optional<const Figure*> {
+        const auto known = [&]() -> std::optional<Figure> {
             const auto found = _figures.find(key);
-            return found == _figures.end() ? std::nullopt : std::optional(&found->second);
+            if (found == _figures.end()) {
+                return std::nullopt;
+            }
+            return found->second.Lock();
         };
-        const auto keep = [&](Figure figure) { return &_figures.try_emplace(key, std::move(figure)).first->second; };
-        return *_modelling.Get(_mutex, key, known, model, keep);
+        const auto keep = [&](Figure figure) {
+            ++_modelled;
+            std::erase_if(_figures, [](const auto& entry) { return !entry.second.Lock(); });
+            _figures.insert_or_assign(key, Kept(figure));
+            return figure;
+        };
+        Figure figure = _modelling.Get(_mutex, key, known, model, keep);
+        held(figure);
+        return figure;
+    }
+
+    std::size_t ModelledCount() {
+        const std::scoped_lock lock(_mutex);
+        return _modelled;
     }
 
 private:
     using Key = std::pair<std::string, DetailLevel>;
 
+    /// A figure, by weak references to its meshes.
+    struct Kept {
+        explicit Kept(const Figure& figure) : Bones(figure.Bones) {
+            for (const Joint joint : AllJoints) {
+                Meshes[joint] = figure.Meshes[joint];
+                Shows[joint] = figure.Meshes[joint] != nullptr;
+            }
+        }
+
+        /// The whole figure, or nothing once one of its meshes is gone.
+        std::optional<Figure> Lock() const {
+            Figure figure{.Bones = Bones, .Meshes = {}};
+            for (const Joint joint : AllJoints) {
+                figure.Meshes[joint] = Meshes[joint].lock();
+                if (Shows[joint] && !figure.Meshes[joint]) {
+                    return std::nullopt;
+                }
+            }
+            return figure;
+        }
+
+        Skeleton Bones;
+        PerJoint<std::weak_ptr<const Mesh>> Meshes;
+        PerJoint<bool> Shows{};
+    };
+
+    static void held(const Figure& figure) {
+        for (const MeshPtr& mesh : figure.Meshes) {
+            if (mesh) {
+                HoldAsAskedFor(mesh);
+            }
+        }
+    }
+
     std::mutex _mutex;
-    std::map<Key, Figure> _figures;
-    Engine::MadeOnce<Key, const Figure*> _modelling;
+    std::map<Key, Kept> _figures;
+    Engine::MadeOnce<Key, Figure> _modelling;
+    std::size_t _modelled = 0;
 };
 
 Figures& figures() {
@@ -49,11 +101,11 @@ Figures& figures() {
     return modelled;
 }
 
-const Figure& personFigure(const Appearance& who, DetailLevel detail) {
+Figure personFigure(const Appearance& who, DetailLevel detail) {
     return figures().Get(who.Name, detail, [&] { return ModelPerson(who, detail); });
 }
 
-const Figure& mascotFigure(DetailLevel detail) {
+Figure mascotFigure(DetailLevel detail) {
     return figures().Get("Mascot", detail, [&] { return ModelMascot(detail); });
 }
 
@@ -141,6 +193,10 @@ void ReadyPerson(const Appearance& who, DetailLevel detail) {
 
 void ReadyMascot(DetailLevel detail) {
     readyFarVersions(mascotFigure(detail), detail);
+}
+
+std::size_t ModelledFigureCount() {
+    return figures().ModelledCount();
 }
 
 void AddFootShadow(Builder root, float detail) {

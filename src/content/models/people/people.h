@@ -20,6 +20,9 @@ Ref<ClipPlayer> AddMascot(Builder root, DetailLevel detail = DetailLevel::CloseU
 void ReadyPerson(const Appearance& who, DetailLevel detail = DetailLevel::CloseUp);
 void ReadyMascot(DetailLevel detail = DetailLevel::CloseUp);
 
+/// How many figures this run has modelled, the same one again after it was let go included.
+std::size_t ModelledFigureCount();
+
 /// The soft shadow under a figure that stands on the ground, with plainer corners below full `detail`.
 void AddFootShadow(Builder root, float detail = 1);
 

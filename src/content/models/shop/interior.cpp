@@ -67,6 +67,16 @@ Builder AddInterior(Builder level, InteriorOptions options) {
     return shop;
 }
 
+void ReadyInterior(InteriorOptions options) {
+    Props::ReadyScenery("Shop/Room", room, AlongTheWalls);
+    if (options.HasMainShelves) {
+        Props::ReadyScenery("Shop/Shelves", mainShelves, AlongTheWalls);
+    }
+    if (options.HasCounter) {
+        Props::ReadyScenery("Shop/Counter", counter, {.Detail = 1});
+    }
+}
+
 CameraFields IndoorLens() {
     return {._fog = FogRange{4.4f, 11.5f}, ._haze = Palette::IndoorHaze};
 }

@@ -16,6 +16,9 @@ struct InteriorOptions {
 /// Nothing in it has a collider, and the counter is bare.
 Engine::Builder AddInterior(Engine::Builder level, InteriorOptions options = {});
 
+/// Models what `AddInterior` shows with those options. It touches no scene, and may run on a worker thread.
+void ReadyInterior(InteriorOptions options = {});
+
 /// The warm haze that pushes the shelves behind a subject 3 to 4 m from the camera.
 Engine::CameraFields IndoorLens();
 

@@ -201,6 +201,14 @@ MeshPtr wheelMesh(float side) {
 
 } // namespace
 
+void ReadyTanker() {
+    CachedMesh("Tanker/Body", body);
+    CachedMesh("Tanker/BrakeLamps", brakeLamps);
+    for (const float side : {-1.0f, 1.0f}) {
+        wheelMesh(side);
+    }
+}
+
 TankerObjects BuildTanker(Builder root) {
     TankerObjects objects;
     objects.Body = root.Child("Body").Shows(CachedMesh("Tanker/Body", body));

@@ -27,4 +27,7 @@ struct TankerObjects {
 /// Describes the tanker's looks as children of `root`. Driving it and colliding are left to the level.
 TankerObjects BuildTanker(Builder root);
 
+/// Models what `BuildTanker` shows. It touches no scene, and may run on a worker thread.
+void ReadyTanker();
+
 } // namespace Pellbrook::Content::Vehicles

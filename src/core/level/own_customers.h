@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace Pellbrook::Content {
+namespace Pellbrook {
 
 /// The customers whom level templates bring along, as a workshop's: a level that serves neither the car handed on nor
 /// the day's visitor is listed here with the customer it shows, so that a day can be checked to be the story of one
@@ -29,4 +29,4 @@ private:
     std::map<std::string, Resolver, std::less<>> _byTemplate;
 };
 
-} // namespace Pellbrook::Content
+} // namespace Pellbrook

@@ -1,8 +1,8 @@
-#include "content/levels/own_customers.h"
+#include "core/level/own_customers.h"
 
 #include "engine/runtime/application.h"
 
-namespace Pellbrook::Content {
+namespace Pellbrook {
 
 void OwnCustomers::Add(const std::string& name, Resolver customerOf) {
     Service<OwnCustomers>()._byTemplate[name] = std::move(customerOf);
@@ -18,4 +18,4 @@ std::optional<Day::DayCustomer> OwnCustomers::Of(const LevelDataBase& record) {
     return found == byTemplate.end() ? std::nullopt : std::optional(found->second(record));
 }
 
-} // namespace Pellbrook::Content
+} // namespace Pellbrook
