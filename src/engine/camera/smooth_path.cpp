@@ -10,9 +10,11 @@ Quat SmoothPath::RotationAt(float share) const {
     return Object()->Rotation() * LookRotation(path().DirectionAt(share * Length()));
 }
 
+// Every car on the roads is placed so each frame: the place on the path is found once for both.
 void SmoothPath::Place(ObjectRef object, float share) const {
-    object->SetPosition(PositionAt(share));
-    object->SetRotation(RotationAt(share));
+    const MeasuredPath::Heading heading = path().HeadingAt(share * Length());
+    object->SetPosition(Object()->ToWorld(heading.Point));
+    object->SetRotation(Object()->Rotation() * LookRotation(heading.Direction));
 }
 
 const MeasuredPath& SmoothPath::path() const {
