@@ -7,6 +7,10 @@
 
 namespace Pellbrook::Content::Station {
 
+/// The figures at home, the crew, the mascot and the pets, are a few dozen pixels tall: posed every other frame they
+/// look the same, for half the time. Half of them pose on the frames between, so that no frame poses them all.
+constexpr int HomeFigurePoseStride = 2;
+
 /// All that no upgrade changes: the town, the lot, the sign and the pump that the levels use.
 void BuildSurroundings(Builder root);
 
