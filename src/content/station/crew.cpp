@@ -49,6 +49,7 @@ Ref<ClipPlayer> castingNoShadow(Ref<ClipPlayer> body, int index) {
         part->SetCastsShadow(false);
     }
     body->SetPoseStride(HomeFigurePoseStride, index % HomeFigurePoseStride);
+    body->PoseOnlyInView(HomeFigureReach);
     return body;
 }
 
@@ -107,6 +108,7 @@ Ref<Day::MascotController> BuildMascot(Builder root) {
     const Ref<ClipPlayer> body = People::AddMascot(figure.Child("Body"), People::DetailLevel::Wide);
     // On the frames between those of the first of the crew, who stands beside it.
     body->SetPoseStride(HomeFigurePoseStride, 1);
+    body->PoseOnlyInView(HomeFigureReach);
     return figure.Add<Day::MascotController>({._clip = Clips::MascotDance(), ._clipPlayer = body});
 }
 

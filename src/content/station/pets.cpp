@@ -32,6 +32,7 @@ void addPet(Builder root, Animal kind, AnimalPattern pattern, float yaw, std::in
     }
     const Ref<Animator> animator = People::AddAnimal(body, kind);
     animator->SetPoseStride(HomeFigurePoseStride, posePhase);
+    animator->PoseOnlyInView(PetReach);
     root.Add<PetStarter>({pet.Add<Deco::DecoAnimal>(
         {._body = body, ._animator = animator, ._pattern = pattern, ._wayPoints = wayPoints})});
 }
