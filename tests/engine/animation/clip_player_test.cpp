@@ -74,6 +74,24 @@ TEST_F(ClipTest, CrossFadeBringsUnkeyedJointsBackToRest) {
     EXPECT_EQ(Hand->LocalPosition(), Vec3(0, 2, 0));
 }
 
+// Tracks that key one value throughout, as a still hand in a dance, give the same pose as any other track.
+TEST_F(ClipTest, ATrackHeldStillKeepsItsValueAddedToTheRestPose) {
+    const ClipPtr still = ClipBuilder("Still", 1)
+                              .Loops()
+                              .Offset("Arm/Hand", {{0, {0, 0, 1}}, {0.5f, {0, 0, 1}, Ease::OutBack}, {1, {0, 0, 1}}})
+                              .Rotation("Arm", {{0, {0, 30, 0}}, {1, {0, 30, 0}}})
+                              .Build();
+    Player->Play(still);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Hand->LocalPosition(), Vec3(0, 2, 1));
+        EXPECT_NEAR(Arm->LocalEuler().y, 30, 1e-3f);
+        RunFrames(17);
+    }
+    Player->Play(Reach, 0.5f);
+    RunFrames(15);
+    EXPECT_NEAR(Arm->LocalEuler().y, 15, 0.1f) << "blended with the rest pose, which the other clip leaves";
+}
+
 TEST_F(ClipTest, FinishedClipRestartsWithoutItsOldEvents) {
     const Playback playback = Player->Play(Reach).AtSpeed(2).At(1, Figure, Note("end")).At(0, Figure, Note("start"));
     const Task<> wait = playback.AsTask();
