@@ -39,7 +39,6 @@ const Post Posts[] = {
 };
 
 const Post MascotPost{{3.4f, 0, 4}, 72, {}};
-constexpr int HomeFigurePoseStride = 2;
 /// Of the soft shapes under the staff, a few pixels wide at home.
 constexpr float HomeShadowDetail = 0.5f;
 
@@ -49,9 +48,8 @@ Ref<ClipPlayer> castingNoShadow(Ref<ClipPlayer> body, int index) {
     for (const Ref<MeshRenderer>& part : body->Object()->GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
         part->SetCastsShadow(false);
     }
-    // A few dozen pixels tall at home: a pose every other frame looks the same and halves their share of the frame.
-    // Every other one poses on the frames between, so that no frame poses the whole crew.
     body->SetPoseStride(HomeFigurePoseStride, index % HomeFigurePoseStride);
+    body->PoseOnlyInView(HomeFigureReach);
     return body;
 }
 
@@ -107,10 +105,11 @@ void ReadyCrew() {
 
 Ref<Day::MascotController> BuildMascot(Builder root) {
     const Builder figure = addFigure(root, "Mascot", MascotPost, MascotScale);
-    return figure.Add<Day::MascotController>({
-        ._clip = Clips::MascotDance(),
-        ._clipPlayer = People::AddMascot(figure.Child("Body"), People::DetailLevel::Wide),
-    });
+    const Ref<ClipPlayer> body = People::AddMascot(figure.Child("Body"), People::DetailLevel::Wide);
+    // On the frames between those of the first of the crew, who stands beside it.
+    body->SetPoseStride(HomeFigurePoseStride, 1);
+    body->PoseOnlyInView(HomeFigureReach);
+    return figure.Add<Day::MascotController>({._clip = Clips::MascotDance(), ._clipPlayer = body});
 }
 
 } // namespace Pellbrook::Content::Station

@@ -21,16 +21,20 @@ class PetStarter : public Authored<PetStarterFields> {
     void OnFirstFrame() override { _animal->StartIfNeed(); }
 };
 
-/// It starts at the first point of its round.
-void addPet(Builder root, Animal kind, AnimalPattern pattern, float yaw, std::initializer_list<Vec3> round) {
+/// It starts at the first point of its round, and poses on the frames of `posePhase`.
+void addPet(Builder root, Animal kind, AnimalPattern pattern, float yaw, std::initializer_list<Vec3> round,
+            int posePhase) {
     const Builder pet = root.Child(std::string(EnumName(kind)));
     const Builder body = pet.Child("Body").At(*round.begin()).Turned({0, yaw, 0}).Scaled(PetScale);
     std::vector<ObjectRef> wayPoints;
     for (const Vec3& point : round) {
         wayPoints.push_back(pet.Child("WayPoint").At(point));
     }
+    const Ref<Animator> animator = People::AddAnimal(body, kind);
+    animator->SetPoseStride(HomeFigurePoseStride, posePhase);
+    animator->PoseOnlyInView(PetReach);
     root.Add<PetStarter>({pet.Add<Deco::DecoAnimal>(
-        {._body = body, ._animator = People::AddAnimal(body, kind), ._pattern = pattern, ._wayPoints = wayPoints})});
+        {._body = body, ._animator = animator, ._pattern = pattern, ._wayPoints = wayPoints})});
 }
 
 } // namespace
@@ -38,9 +42,9 @@ void addPet(Builder root, Animal kind, AnimalPattern pattern, float yaw, std::in
 void BuildPets(Builder root) {
     constexpr float Footway = Props::GroundLevel::Pavement;
     addPet(root, Animal::Dog, AnimalPattern::Move, 0,
-           {{14.2f, Footway, -3.4f}, {14.4f, Footway, 0.8f}, {14.4f, Footway, -1.6f}});
-    addPet(root, Animal::Cat, AnimalPattern::Idle, 60, {{6, Footway, 4.2f}});
-    addPet(root, Animal::Crab, AnimalPattern::SideWalk, 90, {{19.5f, 0, -9}, {19.5f, 0, -7}});
+           {{14.2f, Footway, -3.4f}, {14.4f, Footway, 0.8f}, {14.4f, Footway, -1.6f}}, 0);
+    addPet(root, Animal::Cat, AnimalPattern::Idle, 60, {{6, Footway, 4.2f}}, 1);
+    addPet(root, Animal::Crab, AnimalPattern::SideWalk, 90, {{19.5f, 0, -9}, {19.5f, 0, -7}}, 0);
 }
 
 } // namespace Pellbrook::Content::Station

@@ -1,5 +1,6 @@
 #include "engine/animation/clip_mixer.h"
 
+#include "engine/render/camera.h"
 #include "engine/runtime/frame.h"
 #include "engine/runtime/time_tolerance.h"
 
@@ -57,7 +58,13 @@ void ClipMixer::Advance(float seconds) {
         }
     }
     setCurrentWeight(_fadeSeconds > 0 ? current->Weight + seconds / _fadeSeconds : 1);
-    show();
+    // A pose put off is the same pose shown later: one is made from the clips' times and weights alone, and the
+    // playbacks that have faded out stay listed until a pose has shown them at no weight.
+    if (isOutOfView()) {
+        _isPoseBehind = true;
+    } else {
+        show();
+    }
     raiseEvents(current, from);
 }
 
@@ -65,6 +72,18 @@ void ClipMixer::SetPoseStride(int frames, int phase) {
     _poseStride = std::max(frames, 1);
     // The count of frames is taken as if the last pose had been `phase` frames before the first.
     _framesSincePose = ((phase % _poseStride) + _poseStride) % _poseStride;
+}
+
+void ClipMixer::PoseOnlyInView(float reach) {
+    if (!_viewReach) {
+        // After the camera has moved for the frame: what it has just come to see is shown before it is drawn.
+        Frame::On(FramePhase::Presentation).Subscribe(this, [this] {
+            if (_isPoseBehind && IsLive() && !isOutOfView()) {
+                show();
+            }
+        });
+    }
+    _viewReach = reach;
 }
 
 Playback ClipMixer::Start(const ClipPtr& clip, float fadeSeconds) {
@@ -140,7 +159,12 @@ void ClipMixer::setCurrentWeight(float weight) {
     }
 }
 
+bool ClipMixer::isOutOfView() const {
+    return _viewReach && !Camera::MaySee(Object()->Position(), *_viewReach);
+}
+
 void ClipMixer::show() {
+    _isPoseBehind = false;
     // Showing a pose may switch objects on whose callbacks play clips here, in the middle of this pose.
     std::vector<ClipLayer> layers = std::exchange(_layers, {});
     for (const State& state : _showing) {

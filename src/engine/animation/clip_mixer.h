@@ -4,6 +4,7 @@
 #include "engine/animation/rig.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Engine {
 
@@ -30,6 +31,11 @@ public:
     /// different frames, so that a crowd spreads its posing evenly over the frames instead of doubling every other one.
     void SetPoseStride(int frames, int phase = 0);
 
+    /// Shows its poses only while a ball of `reach` metres round the object may be in the current camera's view: for
+    /// figures that nothing but the picture looks at. Out of view its clips move on and raise their events as ever, and
+    /// one that comes into view is shown as it stands before the frame is drawn, also after a cut.
+    void PoseOnlyInView(float reach);
+
 protected:
     /// Makes a clip the current one, and shows it at once. One that is under way goes on from where it is; its weight
     /// rises by 1 every `fadeSeconds`.
@@ -45,6 +51,7 @@ private:
 
     State find(const ClipPtr& clip) const;
     void setCurrentWeight(float weight);
+    bool isOutOfView() const;
     void show();
     static void raiseEvents(const State& state, double from);
 
@@ -58,6 +65,9 @@ private:
     int _poseStride = 1;
     int _framesSincePose = 0;
     float _secondsSincePose = 0;
+    std::optional<float> _viewReach;
+    /// Out of view, the pose that the clips' times call for has not been shown.
+    bool _isPoseBehind = false;
     Ref<Rig> _rig;
 };
 

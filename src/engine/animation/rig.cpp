@@ -73,9 +73,14 @@ std::size_t Rig::bind(const ClipPtr& clip) {
     if (known != _bindings.end()) {
         return static_cast<std::size_t>(known - _bindings.begin());
     }
-    Binding binding{clip, {}, std::vector<std::size_t>(clip->Tracks.size(), 0)};
+    Binding binding{clip, {}, std::vector<std::size_t>(clip->Tracks.size(), 0), {}};
     for (const ClipTrack& track : clip->Tracks) {
-        binding.SlotOfTrack.push_back(slotFor(track));
+        const int slot = slotFor(track);
+        binding.SlotOfTrack.push_back(slot);
+        // A figure's clip holds many joints still through all of it: a hand's fingers, a face.
+        const bool isHeld = slot != NoSlot && track.Values.IsConstant();
+        binding.HeldByTrack.push_back(isHeld ? std::optional(valueFor(track, slot, track.Values.Sample(0)))
+                                             : std::nullopt);
     }
     _bindings.push_back(std::move(binding));
     return _bindings.size() - 1;
@@ -104,11 +109,20 @@ void Rig::showAlone(const ClipLayer& layer) {
     const std::size_t binding = bind(layer.Source);
     const float time = clipTime(layer);
     for (std::size_t index = 0; index < clip.Tracks.size(); ++index) {
-        const int slot = _bindings[binding].SlotOfTrack[index];
-        if (slot != NoSlot && _slots[slot].Target) {
-            // A copy: switching an object on may bind another clip, and so add slots.
-            const Slot target = _slots[slot];
-            write(target, sample(binding, index, slot, time));
+        // Looked up for each track: switching an object on may bind another clip, and so add bindings and slots.
+        Binding& bound = _bindings[binding];
+        const int slot = bound.SlotOfTrack[index];
+        if (slot == NoSlot) {
+            continue;
+        }
+        const Slot& target = _slots[slot];
+        if (SceneObject* const object = target.Target.Get()) {
+            const std::optional<Vec4>& held = bound.HeldByTrack[index];
+            const ClipTrack& track = clip.Tracks[index];
+            const Vec4 value =
+                held ? *held
+                     : valueFor(track, slot, track.Values.Sample(time, clip.IsLooping, bound.KeyOfTrack[index]));
+            write(*object, target.Channel, target.Property, value);
         }
     }
 }
@@ -133,16 +147,22 @@ void Rig::mixIn(const ClipLayer& layer, std::vector<Blend>& blends) {
 /// A track's value as the slot holds it: offsets added to the rest pose, Euler angles made a quaternion.
 Vec4 Rig::sample(std::size_t binding, std::size_t track, int slot, float time) {
     Binding& bound = _bindings[binding];
+    if (const std::optional<Vec4>& held = bound.HeldByTrack[track]) {
+        return *held;
+    }
     const Clip& clip = *bound.Source;
     const ClipTrack& keyed = clip.Tracks[track];
-    const Vec4 value = keyed.Values.Sample(time, clip.IsLooping, bound.KeyOfTrack[track]);
-    if (keyed.Channel == ClipChannel::Offset) {
-        return value + _slots[slot].Rest;
+    return valueFor(keyed, slot, keyed.Values.Sample(time, clip.IsLooping, bound.KeyOfTrack[track]));
+}
+
+Vec4 Rig::valueFor(const ClipTrack& track, int slot, Vec4 keyed) const {
+    if (track.Channel == ClipChannel::Offset) {
+        return keyed + _slots[slot].Rest;
     }
-    if (keyed.Channel == ClipChannel::Rotation) {
-        return packRotation(FromEuler(Vec3(value)));
+    if (track.Channel == ClipChannel::Rotation) {
+        return packRotation(FromEuler(Vec3(keyed)));
     }
-    return value;
+    return keyed;
 }
 
 Vec4 Rig::read(const Slot& slot) {
@@ -165,8 +185,11 @@ Vec4 Rig::read(const Slot& slot) {
 }
 
 void Rig::write(const Slot& slot, Vec4 value) {
-    SceneObject& target = *slot.Target;
-    switch (slot.Channel) {
+    write(*slot.Target, slot.Channel, slot.Property, value);
+}
+
+void Rig::write(SceneObject& target, ClipChannel channel, const PropertyAccess* property, Vec4 value) {
+    switch (channel) {
     case ClipChannel::Position:
     case ClipChannel::Offset:
         target.SetLocalPosition(Vec3(value));
@@ -182,7 +205,7 @@ void Rig::write(const Slot& slot, Vec4 value) {
         target.SetActive(Unpack<bool>(value));
         break;
     case ClipChannel::Property:
-        slot.Property->Set(target, value);
+        property->Set(target, value);
         break;
     }
 }

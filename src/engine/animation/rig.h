@@ -3,6 +3,7 @@
 #include "engine/animation/clip.h"
 #include "engine/scene/scene_object.h"
 
+#include <optional>
 #include <span>
 
 namespace Engine {
@@ -37,6 +38,8 @@ private:
         std::vector<int> SlotOfTrack;
         /// Where each track's last sample fell among its keys: a clip plays on from there.
         std::vector<std::size_t> KeyOfTrack;
+        /// For a track that keys one value throughout, the value it gives its slot, worked out once.
+        std::vector<std::optional<Vec4>> HeldByTrack;
     };
 
     struct Blend {
@@ -54,8 +57,11 @@ private:
     void showAlone(const ClipLayer& layer);
     void mixIn(const ClipLayer& layer, std::vector<Blend>& blends);
     Vec4 sample(std::size_t binding, std::size_t track, int slot, float time);
+    Vec4 valueFor(const ClipTrack& track, int slot, Vec4 keyed) const;
     static Vec4 read(const Slot& slot);
     static void write(const Slot& slot, Vec4 value);
+    /// Takes no slot, which writing may move: switching an object on may add slots.
+    static void write(SceneObject& target, ClipChannel channel, const PropertyAccess* property, Vec4 value);
 
     std::vector<Slot> _slots;
     std::vector<Binding> _bindings;

@@ -63,13 +63,22 @@ private:
 } // namespace
 
 void StitchRows(Mesh& mesh, std::size_t first, std::size_t rows, std::size_t columns, bool closedRows) {
+    constexpr std::size_t IndicesPerQuad = 6;
     const std::size_t spans = closedRows ? columns : columns - 1;
     const auto nextRow = static_cast<std::uint32_t>(columns);
+    // A hose is stitched again in every frame in which it moves: room is made once for its indices, and no less than
+    // twice the room there was, for a model that stitches many small surfaces into one mesh.
+    const std::size_t needed = mesh.Indices.size() + (rows > 1 ? (rows - 1) * spans * IndicesPerQuad : 0);
+    if (needed > mesh.Indices.capacity()) {
+        mesh.Indices.reserve(std::max(needed, 2 * mesh.Indices.capacity()));
+    }
     for (std::size_t row = 0; row + 1 < rows; ++row) {
         for (std::size_t column = 0; column < spans; ++column) {
             const auto a = static_cast<std::uint32_t>(first + row * columns + column);
             const auto b = static_cast<std::uint32_t>(first + row * columns + (column + 1) % columns);
-            mesh.Indices.insert(mesh.Indices.end(), {a, b, b + nextRow, a, b + nextRow, a + nextRow});
+            for (const std::uint32_t corner : {a, b, b + nextRow, a, b + nextRow, a + nextRow}) {
+                mesh.Indices.push_back(corner);
+            }
         }
     }
 }

@@ -26,18 +26,18 @@ bool Dynamics::Touch::IsBetweenSameAs(const Touch& other) const {
 }
 
 void Dynamics::Step(std::span<const ColliderEntry> colliders) {
-    std::vector<ColliderEntry> still;
-    std::vector<Ref<Collider>> ground;
+    _still.clear();
+    _ground.clear();
     for (const ColliderEntry& entry : colliders) {
         if (!entry.Collider->IsTrigger() && !(entry.Body && entry.Body->IsFree())) {
-            still.push_back(entry);
-            ground.push_back(entry.Collider);
+            _still.push_back(entry);
+            _ground.push_back(entry.Collider);
         }
     }
     syncMovers(colliders);
-    syncObstacles(still);
+    syncObstacles(_still);
     for (MovingBody& mover : _movers) {
-        mover.DriveWheels(ground);
+        mover.DriveWheels(_ground);
     }
     const std::vector<BodyContact> contacts = _simulation.Step(Time::FixedStep);
     for (MovingBody& mover : _movers) {
@@ -60,27 +60,28 @@ void Dynamics::syncMovers(std::span<const ColliderEntry> colliders) {
         }
     }
     for (MovingBody& mover : _movers) {
-        std::vector<Ref<Collider>> own;
+        _own.clear();
         for (const ColliderEntry& entry : colliders) {
             if (entry.Body == mover.Body() && !entry.Collider->IsTrigger()) {
-                own.push_back(entry.Collider);
+                _own.push_back(entry.Collider);
             }
         }
-        mover.BeginStep(_simulation, std::move(own));
+        mover.BeginStep(_simulation, _own);
     }
 }
 
 void Dynamics::syncObstacles(std::span<const ColliderEntry> still) {
-    std::vector<Bounds> reaches;
-    std::ranges::transform(_movers, std::back_inserter(reaches), &MovingBody::Reach);
-    std::vector<Obstacle> near;
+    _reaches.clear();
+    std::ranges::transform(_movers, std::back_inserter(_reaches), &MovingBody::Reach);
     for (const ColliderEntry& entry : still) {
         const Bounds& bounds = entry.Collider->WorldBounds();
-        if (std::ranges::any_of(reaches, [&](const Bounds& reach) { return Overlap(reach, bounds); })) {
-            near.push_back(takeObstacle(entry));
+        if (std::ranges::any_of(_reaches, [&](const Bounds& reach) { return Overlap(reach, bounds); })) {
+            _near.push_back(takeObstacle(entry));
         }
     }
-    _obstacles = std::move(near);
+    // What is no longer near leaves the simulation here, with the obstacles of the last step.
+    _obstacles.swap(_near);
+    _near.clear();
 }
 
 /// The collider's obstacle of the last step, brought up to date, or a new one.

@@ -41,6 +41,12 @@ private:
     std::list<MovingBody> _movers;
     std::vector<Obstacle> _obstacles;
     std::vector<Touch> _touches;
+    // Lists made anew in every step, kept here so that a step allocates nothing for them.
+    std::vector<ColliderEntry> _still;
+    std::vector<Ref<Collider>> _ground;
+    std::vector<Ref<Collider>> _own;
+    std::vector<Bounds> _reaches;
+    std::vector<Obstacle> _near;
 };
 
 } // namespace Engine

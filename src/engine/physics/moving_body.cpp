@@ -20,7 +20,7 @@ Pose relativeTo(const Pose& origin, const Pose& pose) {
 
 } // namespace
 
-void MovingBody::BeginStep(Simulation& simulation, std::vector<Ref<Collider>> colliders) {
+void MovingBody::BeginStep(Simulation& simulation, std::span<const Ref<Collider>> colliders) {
     const Pose pose = objectPose();
     if (!_simulated || pose != _written) {
         _current = _shown = _written = pose;
@@ -29,8 +29,8 @@ void MovingBody::BeginStep(Simulation& simulation, std::vector<Ref<Collider>> co
         }
     }
     const bool isRescaled = glm::distance(_scale, _body->Object()->WorldScale()) > ScaleTolerance * glm::length(_scale);
-    if (!_simulated || isRescaled || colliders != _colliders || currentSettings() != _settings) {
-        _colliders = std::move(colliders);
+    if (!_simulated || isRescaled || !std::ranges::equal(colliders, _colliders) || currentSettings() != _settings) {
+        _colliders.assign(colliders.begin(), colliders.end());
         rebuild(simulation);
     }
 

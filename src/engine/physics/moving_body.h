@@ -18,7 +18,7 @@ public:
     const SimulatedBody* Simulated() const { return _simulated.get(); }
 
     /// Hands over what the game has changed since the last step. `colliders` are the body's solid ones.
-    void BeginStep(Simulation& simulation, std::vector<Ref<Collider>> colliders);
+    void BeginStep(Simulation& simulation, std::span<const Ref<Collider>> colliders);
 
     /// A box round all that it can touch in this step.
     Bounds Reach() const;

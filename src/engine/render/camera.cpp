@@ -27,6 +27,20 @@ CameraShot Camera::CurrentShot() {
     return camera ? camera->Shot() : Service<LastShot>().Shot;
 }
 
+bool Camera::MaySee(Vec3 center, float radius) {
+    const Ref<Camera> camera = Current();
+    return !camera || camera->sight().Touches(Bounds{center - radius, center + radius});
+}
+
+// Asked by every figure that poses only in view, in most frames with the view of the frame before.
+const Frustum& Camera::sight() const {
+    const Viewpoint view = View();
+    if (!_sight || !(_sight->View == view)) {
+        _sight.emplace(view, Frustum(view.WorldToClip()));
+    }
+    return _sight->Seen;
+}
+
 void Camera::BlendAtmosphere(const CameraShot& from, const CameraShot& to, float t) {
     _focusDistance = Lerp(from.FocusDistance, to.FocusDistance, t);
     _fog = FogRange{Lerp(from.Fog.Start, to.Fog.Start, t), Lerp(from.Fog.End, to.Fog.End, t)};

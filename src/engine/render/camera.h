@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/atmosphere.h"
+#include "engine/render/batching/frustum.h"
 #include "engine/render/enlisted.h"
 #include "engine/render/viewpoint.h"
 
@@ -37,6 +38,9 @@ public:
     /// That of the current camera; with none, the last one stays.
     static CameraShot CurrentShot();
 
+    /// Whether a ball may be within the current camera's view. True when there is none, as the last view stays.
+    static bool MaySee(Vec3 center, float radius);
+
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
     void SetFocusDistance(std::optional<float> metres) { _focusDistance = metres; }
@@ -59,7 +63,16 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The space that a view sees, kept for as long as the view stays as it is.
+    struct Sight {
+        Viewpoint View;
+        Frustum Seen;
+    };
+
     float focusDistanceFor(const Viewpoint& view) const;
+    const Frustum& sight() const;
+
+    mutable std::optional<Sight> _sight;
 };
 
 } // namespace Engine

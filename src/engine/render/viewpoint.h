@@ -20,6 +20,8 @@ struct Viewpoint {
 
     Vec3 Forward() const { return Rotation * Axis::Forward; }
 
+    bool operator==(const Viewpoint&) const = default;
+
     /// Half the width and height of what is seen one metre ahead.
     Vec2 HalfExtent() const;
     Mat4 WorldToClip() const;

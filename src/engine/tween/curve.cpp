@@ -70,6 +70,10 @@ std::size_t Curve::keyAfter(float time, std::size_t& hint) const {
     return hint;
 }
 
+bool Curve::IsConstant() const {
+    return std::ranges::all_of(_keys, [this](const Key<Vec4>& key) { return key.Value == _keys.front().Value; });
+}
+
 bool Curve::operator==(const Curve& other) const {
     return std::ranges::equal(_keys, other._keys, [](const Key<Vec4>& a, const Key<Vec4>& b) {
         return a.Time == b.Time && a.Value == b.Value && a.Easing == b.Easing;

@@ -69,6 +69,8 @@ public:
     }
 
     bool IsEmpty() const { return _keys.empty(); }
+    /// Every key holds the same value, which the curve keeps at every time.
+    bool IsConstant() const;
     float EndTime() const { return _keys.empty() ? 0 : _keys.back().Time; }
 
     float Evaluate(float time) const { return Sample(time).x; }

@@ -42,10 +42,17 @@ Vec3 MeasuredPath::DirectionAt(float distance) const {
     if (Length() == 0) {
         return Vec3(0);
     }
-    const auto [leg, t] = placeAt(distance);
-    const auto [chord, leaving, arriving] = shapeOf(leg);
-    const float rest = 1 - t;
-    return Normalized(chord * (6 * t * rest) + leaving * (rest * (1 - 3 * t)) + arriving * (t * (3 * t - 2)));
+    const Place place = placeAt(distance);
+    return directionOf(place.T, shapeOf(place.Leg));
+}
+
+MeasuredPath::Heading MeasuredPath::HeadingAt(float distance) const {
+    if (Length() == 0) {
+        return {_waypoints.back(), Vec3(0)};
+    }
+    const Place place = placeAt(distance);
+    const LegShape shape = shapeOf(place.Leg);
+    return {distance < Length() ? pointOf(place, shape) : _waypoints.back(), directionOf(place.T, shape)};
 }
 
 /// Never a place on a leg without length, which has no direction.
@@ -58,10 +65,20 @@ MeasuredPath::Place MeasuredPath::placeAt(float distance) const {
 }
 
 Vec3 MeasuredPath::pointOf(Place place) const {
-    const auto [chord, leaving, arriving] = shapeOf(place.Leg);
+    return pointOf(place, shapeOf(place.Leg));
+}
+
+Vec3 MeasuredPath::pointOf(Place place, const LegShape& shape) const {
+    const auto& [chord, leaving, arriving] = shape;
     const float t = place.T;
     const float rest = 1 - t;
     return _waypoints[place.Leg] + chord * SmoothStep(0, 1, t) + (leaving * rest - arriving * t) * (t * rest);
+}
+
+Vec3 MeasuredPath::directionOf(float t, const LegShape& shape) {
+    const auto& [chord, leaving, arriving] = shape;
+    const float rest = 1 - t;
+    return Normalized(chord * (6 * t * rest) + leaving * (rest * (1 - 3 * t)) + arriving * (t * (3 * t - 2)));
 }
 
 MeasuredPath::LegShape MeasuredPath::shapeOf(std::size_t leg) const {

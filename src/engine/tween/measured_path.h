@@ -26,6 +26,14 @@ public:
     /// Of unit length; zero on a path without length.
     Vec3 DirectionAt(float distance) const;
 
+    struct Heading {
+        Vec3 Point;
+        Vec3 Direction;
+    };
+
+    /// `PointAt` and `DirectionAt` together, for less than the two.
+    Heading HeadingAt(float distance) const;
+
 private:
     /// A point of the path: `T` runs from 0 to 1 between a waypoint and the next.
     struct Place {
@@ -42,6 +50,8 @@ private:
 
     Place placeAt(float distance) const;
     Vec3 pointOf(Place place) const;
+    Vec3 pointOf(Place place, const LegShape& shape) const;
+    static Vec3 directionOf(float t, const LegShape& shape);
     LegShape shapeOf(std::size_t leg) const;
 
     std::vector<Vec3> _waypoints;

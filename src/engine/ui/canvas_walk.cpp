@@ -77,7 +77,8 @@ const RectTransform* topCatching(const SceneObject& object, const Catches& catch
         return nullptr;
     }
     for (int index = object.ChildCount() - 1; index >= 0; --index) {
-        if (const ObjectRef child = object.Child(index); !child->Get<Canvas>()) {
+        // What is switched off catches nothing, which is found before looking through its components for a canvas.
+        if (const ObjectRef child = object.Child(index); isWalked(*child) && !child->Get<Canvas>()) {
             if (const RectTransform* found = topCatching(*child, catches)) {
                 return found;
             }

@@ -1,6 +1,7 @@
 #include "engine/animation/clip_player.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -73,6 +74,24 @@ TEST_F(ClipTest, CrossFadeBringsUnkeyedJointsBackToRest) {
     EXPECT_EQ(Hand->LocalPosition(), Vec3(0, 2, 0));
 }
 
+// Tracks that key one value throughout, as a still hand in a dance, give the same pose as any other track.
+TEST_F(ClipTest, ATrackHeldStillKeepsItsValueAddedToTheRestPose) {
+    const ClipPtr still = ClipBuilder("Still", 1)
+                              .Loops()
+                              .Offset("Arm/Hand", {{0, {0, 0, 1}}, {0.5f, {0, 0, 1}, Ease::OutBack}, {1, {0, 0, 1}}})
+                              .Rotation("Arm", {{0, {0, 30, 0}}, {1, {0, 30, 0}}})
+                              .Build();
+    Player->Play(still);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Hand->LocalPosition(), Vec3(0, 2, 1));
+        EXPECT_NEAR(Arm->LocalEuler().y, 30, 1e-3f);
+        RunFrames(17);
+    }
+    Player->Play(Reach, 0.5f);
+    RunFrames(15);
+    EXPECT_NEAR(Arm->LocalEuler().y, 15, 0.1f) << "blended with the rest pose, which the other clip leaves";
+}
+
 TEST_F(ClipTest, FinishedClipRestartsWithoutItsOldEvents) {
     const Playback playback = Player->Play(Reach).AtSpeed(2).At(1, Figure, Note("end")).At(0, Figure, Note("start"));
     const Task<> wait = playback.AsTask();
@@ -100,6 +119,29 @@ TEST_F(ClipTest, LoopCountsOnRepeatsItsEventsAndRestsWhileSwitchedOff) {
     EXPECT_NEAR(playback.NormalizedTime(), 1.6f, 1e-3f);
     EXPECT_THAT(Notes, ElementsAre("half", "end", "half"));
     EXPECT_THROW(Player->Play(nullptr), Error);
+}
+
+// The pose of a figure out of view is put off, not its clip's time nor its events; it is shown once it comes into
+// view, also when its clip has ended in between.
+TEST_F(ClipTest, AFigureOutOfViewIsPosedAgainWhenItComesIntoView) {
+    const ObjectRef lens = SceneObject::Create("Lens");
+    lens->SetPosition({0, 2, -10});
+    lens->Add<Camera>();
+    Player->PoseOnlyInView(2);
+    Player->Play(Reach).At(0.5f, Figure, Note("half"));
+    RunSeconds(0.25f);
+    EXPECT_NEAR(Reached(), 1.5f, 1e-3f);
+
+    lens->SetLocalEuler({0, 180, 0});
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Reached(), 1.5f, 1e-3f) << "not posed out of view";
+    EXPECT_THAT(Notes, ElementsAre("half"));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Player->Current().NormalizedTime(), 1);
+
+    lens->SetLocalEuler({0, 0, 0});
+    RunFrames();
+    EXPECT_EQ(Reached(), 6);
 }
 
 TEST_F(ClipTest, EventsMayReplaceTheClipOrDestroyThePlayer) {

@@ -1,3 +1,4 @@
+#include "engine/scene/component_cast.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
@@ -202,6 +203,27 @@ TEST_F(SceneTest, AComponentIsFoundByAnInterfaceItCarriesWhereverItLiesInIt) {
         }
         EXPECT_THAT(names, ElementsAre("Label", "badge of Badge", "tag of Tag"));
     }
+}
+
+template <int>
+struct Kind {};
+
+template <int... Numbers>
+std::vector<const std::type_info*> typesOfKinds(std::integer_sequence<int, Numbers...>) {
+    return {&typeid(Kind<Numbers>)...};
+}
+
+TEST(ComponentClassTableTest, KeepsWhatItFoundForEachClassThroughItsGrowth) {
+    const std::vector<const std::type_info*> types = typesOfKinds(std::make_integer_sequence<int, 200>());
+    Detail::ComponentClassTable table;
+    int finds = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t index = 0; index < types.size(); ++index) {
+            const auto value = static_cast<std::ptrdiff_t>(index % 3 == 0 ? Detail::ComponentClassTable::NotA : index);
+            EXPECT_EQ(table.Get(types[index], [&] { return ++finds, value; }), value);
+        }
+    }
+    EXPECT_EQ(finds, 200);
 }
 
 TEST_F(SceneTest, ALoadWaitsForTheEndOfTheFrameAndSparesMarkedRoots) {

@@ -39,5 +39,21 @@ TEST(PathTest, CopesWithRepeatedAndMissingWaypoints) {
     EXPECT_THROW(MeasuredPath({}, PathShape::Straight), Error);
 }
 
+TEST(PathTest, AHeadingIsThePointAndTheDirectionThere) {
+    const MeasuredPath paths[] = {
+        {{{0, 0, 0}, {0, 0, 20}, {1, 0, 22}, {9, 0, 23}}, PathShape::Curved},
+        {{{0, 0, 0}, {0, 0, 0}, {0, 0, 2}, {0, 0, 2}}, PathShape::Curved},
+        {{{0, 0, 0}, {4, 0, 0}, {4, 0, 3}}, PathShape::Straight},
+        {{{1, 2, 3}}, PathShape::Straight},
+    };
+    for (const MeasuredPath& path : paths) {
+        for (const float distance : {-1.0f, 0.0f, 0.3f, 2.0f, 7.5f, 20.1f, path.Length(), 99.0f}) {
+            const MeasuredPath::Heading heading = path.HeadingAt(distance);
+            EXPECT_EQ(heading.Point, path.PointAt(distance)) << distance;
+            EXPECT_EQ(heading.Direction, path.DirectionAt(distance)) << distance;
+        }
+    }
+}
+
 } // namespace
 } // namespace Engine
