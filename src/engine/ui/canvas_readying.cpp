@@ -64,14 +64,22 @@ void CanvasReadying::Ready(const SceneObject& root) {
 void CanvasReadying::Work(float pixelScale) {
     Readying& readying = Service<Readying>();
     readying.PixelScale = pixelScale;
-    if (readying.Waiting.empty() || std::exchange(readying.LastFrame, Time::FrameCount()) == Time::FrameCount()) {
+    if ((readying.Waiting.empty() && !UiAtlas::IsPainting()) ||
+        std::exchange(readying.LastFrame, Time::FrameCount()) == Time::FrameCount()) {
         return;
     }
     while (!readying.Waiting.empty() && Time::FrameCount() - readying.Waiting.back().AskedIn > MostFramesWaiting) {
         readying.Waiting.pop_back();
     }
     const auto start = std::chrono::steady_clock::now();
-    while (!readying.Waiting.empty() && std::chrono::steady_clock::now() - start < ReadyingTimePerFrame) {
+    while (std::chrono::steady_clock::now() - start < ReadyingTimePerFrame) {
+        // A large picture begun earlier goes on first, a part at a time.
+        if (UiAtlas::PaintPart()) {
+            continue;
+        }
+        if (readying.Waiting.empty()) {
+            break;
+        }
         const std::function<void()> painting = std::move(readying.Waiting.front().Paint);
         readying.Waiting.pop_front();
         painting();
@@ -79,7 +87,7 @@ void CanvasReadying::Work(float pixelScale) {
 }
 
 bool CanvasReadying::IsIdle() {
-    return Service<Readying>().Waiting.empty();
+    return Service<Readying>().Waiting.empty() && !UiAtlas::IsPainting();
 }
 
 void CanvasReadying::Forget() {
