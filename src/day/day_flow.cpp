@@ -1,10 +1,12 @@
 #include "day/day_flow.h"
 
+#include "core/localization/localization_manager.h"
 #include "day/day_transition.h"
 #include "day/screens/ui_manager.h"
 #include "day/visitor/visitor_readying.h"
 #include "engine/base/heap.h"
 #include "engine/mesh/mesh_cache.h"
+#include "engine/ui/canvas_readying.h"
 #include "services/ads/ad_manager.h"
 
 namespace Pellbrook::Day {
@@ -74,6 +76,7 @@ void DayFlow::enterLevel() {
     } else {
         _levelController->Begin();
     }
+    readyScreensAhead();
 }
 
 void DayFlow::updateLevel() {
@@ -132,6 +135,15 @@ void DayFlow::readyNextLevel() {
         _readiedIndex = next;
         _readiedNextLevel = ReadiedModels(modelsOf(_dayData->DayLevels[next], *_dayCustomize));
     }
+}
+
+/// What pops up on the level, its hints and marks, and after the day's last level the result screen, would be painted
+/// in the frame that first shows them: they are painted a little in each frame while the level plays, its own first.
+void DayFlow::readyScreensAhead() {
+    if (_levelIndex + 1 == _dayData->DayLevels.size()) {
+        UIManager::UICompleteCommonController()->ReadyAhead(Localize("RESULT_WIN"));
+    }
+    CanvasReadying::Ready(*_levelController->GetRootGameObject());
 }
 
 std::vector<ObjectTemplate> DayFlow::modelsOf(const DayLevelData& level, const DayCustomize& day) {

@@ -5,11 +5,13 @@
 #include "day/screens/ui_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_readying.h"
 
 namespace Pellbrook {
 namespace {
 
 constexpr int TrialCoins = 100;
+constexpr const char* ResultTitle = "Good Service";
 
 // What the level handed on would outlive the scene, and stand in the way of the next round.
 void reloadScene() {
@@ -27,6 +29,9 @@ void LevelDebug::OnFirstFrame() {
     UIManager::GetInGameBuilder().SetDay(1).Show();
     Evaluation::DayStart();
     _levelController->Begin();
+    // As a day does: what pops up during the level, and the result screen, are painted while it plays.
+    UIManager::UICompleteCommonController()->ReadyAhead(ResultTitle);
+    CanvasReadying::Ready(*_levelController->GetRootGameObject());
 }
 
 void LevelDebug::OnUpdate() {
@@ -59,7 +64,7 @@ void LevelDebug::proceedInternally() {
 
 Task<> LevelDebug::showResultAsync() {
     UIManager::GetUIConfetti()->PlayBig();
-    co_await UIManager::UICompleteCommonController()->ShowAsync("Good Service", TrialCoins);
+    co_await UIManager::UICompleteCommonController()->ShowAsync(ResultTitle, TrialCoins);
     reloadScene();
 }
 
