@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_readying.h"
 
 #include "engine/runtime/application.h"
+#include "engine/runtime/screen.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_batch.h"
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -31,7 +33,7 @@ struct Painting {
 struct Readying {
     std::deque<Painting> Waiting;
     std::int64_t LastFrame = -1;
-    float PixelScale = 1; ///< Of the last frame drawn.
+    std::optional<float> PixelScale; ///< Of the last frame drawn.
 };
 
 } // namespace
@@ -39,7 +41,9 @@ struct Readying {
 void CanvasReadying::Ready(const SceneObject& root) {
     Readying& readying = Service<Readying>();
     std::vector<Painting> work;
-    CanvasBatch batch(readying.PixelScale);
+    // Asked before any frame is drawn, as a level run alone is, it takes the scale the screen is drawn at: with none,
+    // a picture would be readied at a size that drawing never asks for.
+    CanvasBatch batch(readying.PixelScale.value_or(Screen::Viewport().Size().x / Screen::Width));
     for (const Ref<Canvas>& canvas : root.GetAllInChildren<Canvas>(Search::IncludeInactive)) {
         WalkCanvasWhole(*canvas, [&](const RectTransform& rect, const InheritedLook& look) {
             for (const Ref<Component>& component : rect.Object()->Components()) {

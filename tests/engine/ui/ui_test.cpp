@@ -320,6 +320,27 @@ TEST_F(UiTest, ReadyingForgottenLetsGoOfWhatWaitsAndOfWhatWasPaintedAhead) {
     EXPECT_EQ(paintings, readied + 1) << "painted as it draws, since nothing kept was left aside";
 }
 
+TEST_F(UiTest, AScreenReadiedBeforeAnyFrameIsDrawnIsReadiedAtTheSizeItIsDrawnAt) {
+    Screen::SetWindowSize({540, 960});
+    const auto readyToIdle = [this](const char* name) {
+        int paintings = 0;
+        const SpritePtr disc = PaintSprite({.Size = {120, 120}}, [&paintings](Painter& painter) {
+            ++paintings;
+            painter.Fill(FlatShape::Circle({}, 50), Colors::White);
+        });
+        Page.Child(name).Inactive().Child("Disc").Place({0, 0}, {120, 120}).Shows(disc);
+        CanvasReadying::Ready(*Page.Object());
+        for (int frame = 0; frame < 100 && !CanvasReadying::IsIdle(); ++frame) {
+            DrawQueue queue({.ScreenSize = Screen::Size(), .PixelScale = 0.5f});
+            Page.Get<Canvas>()->Draw(queue);
+            RunFrames();
+        }
+        return paintings;
+    };
+    const int beforeAnyFrame = readyToIdle("First");
+    EXPECT_EQ(beforeAnyFrame, readyToIdle("Later")) << "no picture painted larger than drawing asks for";
+}
+
 /// Rings and a gradient on a picture of 400 by 300 pixels: many bands of rows, each crossing several edges.
 SpritePtr largeTarget(int& paintings) {
     return PaintSprite({.Size = {400, 300}}, [&paintings](Painter& painter) {
