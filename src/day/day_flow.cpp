@@ -6,7 +6,6 @@
 #include "day/visitor/visitor_readying.h"
 #include "engine/base/heap.h"
 #include "engine/mesh/mesh_cache.h"
-#include "engine/ui/canvas_readying.h"
 #include "services/ads/ad_manager.h"
 
 namespace Pellbrook::Day {
@@ -137,13 +136,12 @@ void DayFlow::readyNextLevel() {
     }
 }
 
-/// What pops up on the level, its hints and marks, and after the day's last level the result screen, would be painted
-/// in the frame that first shows them: they are painted a little in each frame while the level plays, its own first.
+/// The result screen after the day's last level would paint its largest pictures in its first frames: they are painted
+/// a little in each frame while the level plays.
 void DayFlow::readyScreensAhead() {
     if (_levelIndex + 1 == _dayData->DayLevels.size()) {
         UIManager::UICompleteCommonController()->ReadyAhead(Localize("RESULT_WIN"));
     }
-    CanvasReadying::Ready(*_levelController->GetRootGameObject());
 }
 
 std::vector<ObjectTemplate> DayFlow::modelsOf(const DayLevelData& level, const DayCustomize& day) {

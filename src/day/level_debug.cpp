@@ -5,7 +5,6 @@
 #include "day/screens/ui_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas_readying.h"
 
 namespace Pellbrook {
 namespace {
@@ -29,9 +28,8 @@ void LevelDebug::OnFirstFrame() {
     UIManager::GetInGameBuilder().SetDay(1).Show();
     Evaluation::DayStart();
     _levelController->Begin();
-    // As a day does: what pops up during the level, and the result screen, are painted while it plays.
+    // As a day does for its last level: the result screen is painted while the level plays.
     UIManager::UICompleteCommonController()->ReadyAhead(ResultTitle);
-    CanvasReadying::Ready(*_levelController->GetRootGameObject());
 }
 
 void LevelDebug::OnUpdate() {
