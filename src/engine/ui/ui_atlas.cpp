@@ -2,6 +2,7 @@
 
 #include "engine/math/scalar.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/time.h"
 #include "engine/text/glyph_field.h"
 
 namespace Engine {
@@ -75,12 +76,34 @@ AtlasRegion UiAtlas::Find(const SpritePtr& sprite, float shrinkage, bool isGreye
     }
     if (atlas._spritePages.PageCount() > MostSpritePages || atlas._sprites.size() > MostSprites) {
         atlas._spritePages = {};
-        atlas._sprites.clear();
+        atlas._packedBefore = {std::exchange(atlas._sprites, {}), Time::FrameCount()};
     }
-    std::optional<Bitmap> readied = atlas.takeReadied(key);
+    if (Time::FrameCount() > atlas._packedBefore.Frame + 1) {
+        atlas._packedBefore.Sprites.clear();
+    }
+    std::optional<Bitmap> readied = atlas.takePackedBefore(key);
+    if (!readied) {
+        readied = atlas.takeReadied(key);
+    }
     atlas.forgetReadiedBelow(key);
     const Bitmap picture = readied ? *std::move(readied) : prepare(*sprite, std::get<1>(key), isGreyed);
     return atlas._sprites[key] = atlas._spritePages.Add(picture);
+}
+
+/// What the pages before showed is copied from them, not painted again: packed afresh, the atlas would otherwise paint
+/// every picture on the screen in one frame.
+std::optional<Bitmap> UiAtlas::takePackedBefore(const SpriteKey& key) {
+    const auto packed = _packedBefore.Sprites.find(key);
+    if (packed == _packedBefore.Sprites.end()) {
+        return std::nullopt;
+    }
+    const Texture& page = *packed->second.Page;
+    const Vec2 size(page.Size());
+    const Vec2i corner(glm::round(packed->second.Uv.Min * size));
+    Bitmap picture(Vec2i(glm::round(packed->second.Uv.Max * size)) - corner);
+    picture.Paste(page.Pixels(), -corner);
+    _packedBefore.Sprites.erase(packed);
+    return picture;
 }
 
 /// What was painted ahead for `key`, finished now if it was begun: that is no more work than painting it afresh.

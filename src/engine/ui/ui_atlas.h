@@ -45,11 +45,17 @@ private:
     static void ready(SpriteKey key);
     void keepReadied(SpriteKey key, Bitmap picture);
     std::optional<Bitmap> takeReadied(const SpriteKey& key);
+    std::optional<Bitmap> takePackedBefore(const SpriteKey& key);
     void forgetReadiedBelow(const SpriteKey& key);
 
     AtlasPages _spritePages;
     AtlasPages _glyphPages;
     std::map<SpriteKey, AtlasRegion> _sprites;
+    /// Where the sprites lay before the atlas was last packed afresh, kept for the frame that did it and the next.
+    struct {
+        std::map<SpriteKey, AtlasRegion> Sprites;
+        std::int64_t Frame = -1;
+    } _packedBefore;
     std::map<SpriteKey, Bitmap> _readied; ///< Painted ahead, not yet placed.
     std::deque<Painting> _painting;       ///< Begun ahead, not yet whole: the oldest first.
     std::size_t _readiedPixels = 0;

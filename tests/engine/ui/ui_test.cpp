@@ -394,5 +394,21 @@ TEST_F(UiTest, APictureHalfPaintedAheadIsFinishedWhenItIsDrawnNotPaintedAfresh) 
     EXPECT_TRUE(drawn == readied);
 }
 
+TEST_F(UiTest, APictureShownAgainAfterTheAtlasIsPackedAfreshIsCopiedNotPaintedAgain) {
+    int paintings = 0;
+    const SpritePtr target = largeTarget(paintings);
+    const Bitmap before = texelsOf(UiAtlas::Find(target, 1, false));
+    std::vector<SpritePtr> crowd;
+    for (int index = 0; index < 1100; ++index) {
+        crowd.push_back(PaintSprite({.Size = {2, 2}},
+                                    [](Painter& painter) { painter.Fill(FlatShape::Circle({}, 1), Colors::White); }));
+        UiAtlas::Find(crowd.back(), 1, false);
+    }
+    const AtlasRegion after = UiAtlas::Find(target, 1, false);
+    EXPECT_EQ(paintings, 1);
+    EXPECT_TRUE(texelsOf(after) == before);
+    EXPECT_EQ(UiAtlas::Find(target, 1, false).Page, after.Page) << "placed on the new pages";
+}
+
 } // namespace
 } // namespace Engine
