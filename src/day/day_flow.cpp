@@ -2,6 +2,7 @@
 
 #include "core/level/level_catalogue.h"
 #include "core/level/own_customers.h"
+#include "core/localization/localization_manager.h"
 #include "day/day_transition.h"
 #include "day/screens/ui_manager.h"
 #include "day/visitor/visitor_readying.h"
@@ -76,6 +77,7 @@ void DayFlow::enterLevel() {
     } else {
         _levelController->Begin();
     }
+    readyScreensAhead();
 }
 
 void DayFlow::updateLevel() {
@@ -139,6 +141,14 @@ void DayFlow::readyNextLevel() {
         std::exchange(_readiedNextLevel, next < _dayData->DayLevels.size()
                                              ? ReadiedModels(modelsOf(_dayData->DayLevels[next], *_dayCustomize))
                                              : ReadiedModels());
+}
+
+/// The result screen after the day's last level would paint its largest pictures in its first frames: they are painted
+/// a little in each frame while the level plays.
+void DayFlow::readyScreensAhead() {
+    if (_levelIndex + 1 == _dayData->DayLevels.size()) {
+        UIManager::UICompleteCommonController()->ReadyAhead(Localize("RESULT_WIN"));
+    }
 }
 
 std::vector<ObjectTemplate> DayFlow::modelsOf(const DayLevelData& level, const DayCustomize& day) {

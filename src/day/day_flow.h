@@ -51,6 +51,7 @@ private:
     Task<> enterLevelFailed();
     Task<> enterLevelTransition();
     void readyNextLevel();
+    void readyScreensAhead();
     /// A level's template, and the customer it shows: its own, as a workshop's, or the day's if it is known yet.
     static std::vector<ObjectTemplate> modelsOf(const DayLevelData& level, const DayCustomize& day);
 

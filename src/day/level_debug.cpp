@@ -10,6 +10,7 @@ namespace Pellbrook {
 namespace {
 
 constexpr int TrialCoins = 100;
+constexpr const char* ResultTitle = "Good Service";
 
 // What the level handed on would outlive the scene, and stand in the way of the next round.
 void reloadScene() {
@@ -27,6 +28,8 @@ void LevelDebug::OnFirstFrame() {
     UIManager::GetInGameBuilder().SetDay(1).Show();
     Evaluation::DayStart();
     _levelController->Begin();
+    // As a day does for its last level: the result screen is painted while the level plays.
+    UIManager::UICompleteCommonController()->ReadyAhead(ResultTitle);
 }
 
 void LevelDebug::OnUpdate() {
@@ -59,7 +62,7 @@ void LevelDebug::proceedInternally() {
 
 Task<> LevelDebug::showResultAsync() {
     UIManager::GetUIConfetti()->PlayBig();
-    co_await UIManager::UICompleteCommonController()->ShowAsync("Good Service", TrialCoins);
+    co_await UIManager::UICompleteCommonController()->ShowAsync(ResultTitle, TrialCoins);
     reloadScene();
 }
 

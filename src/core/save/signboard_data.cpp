@@ -8,6 +8,12 @@
 #include <charconv>
 
 namespace Pellbrook::Signboard {
+namespace {
+
+/// The board shows the drawing small.
+constexpr Engine::TextureOptions DrawingOptions{.Mipmaps = true};
+
+} // namespace
 
 std::vector<int> SignboardData::Version() const {
     constexpr std::size_t FewestNumbers = 2;
@@ -42,7 +48,7 @@ void SignboardData::OnLoaded() const {
 Engine::TexturePtr SignboardData::Texure() {
     if (_bytes && !_texure) {
         if (auto drawing = Engine::Bitmap::DecodePng(*_bytes)) {
-            _texure = Engine::MakeTexture(std::move(*drawing), {.Mipmaps = true});
+            _texure = Engine::MakeTexture(std::move(*drawing), DrawingOptions);
         } else {
             Engine::Log::Warning("The saved signboard drawing does not decode and is ignored");
             _bytes.reset();
@@ -54,6 +60,11 @@ Engine::TexturePtr SignboardData::Texure() {
 void SignboardData::Update(std::optional<std::vector<std::uint8_t>> bytes) {
     _bytes = std::move(bytes);
     _texure.reset();
+}
+
+void SignboardData::Update(const Engine::Bitmap& drawing, std::vector<std::uint8_t> png) {
+    _bytes = std::move(png);
+    _texure = Engine::MakeTexture(drawing, DrawingOptions);
 }
 
 } // namespace Pellbrook::Signboard

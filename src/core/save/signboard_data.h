@@ -8,8 +8,9 @@
 #include <vector>
 
 namespace Engine {
+class Bitmap;
 class Texture;
-}
+} // namespace Engine
 
 namespace Pellbrook::Signboard {
 
@@ -27,6 +28,9 @@ public:
 
     /// Replaces the drawing with a PNG picture, or with none. Does not save.
     void Update(std::optional<std::vector<std::uint8_t>> bytes);
+    /// Replaces the drawing with one just painted and `png`, the PNG picture encoded from it. Its texture is made from
+    /// these pixels, which the picture holds losslessly, not by decoding the picture. Does not save.
+    void Update(const Engine::Bitmap& drawing, std::vector<std::uint8_t> png);
 
     void OnReset() { Update(std::nullopt); }
     /// A version that does not read as one, or a drawing that does not decode, is damage.

@@ -87,6 +87,11 @@ void UICompleteCommonController::open(std::string title, int winMaterialNum) {
     Haptics::Play(HapticPattern::Success);
 }
 
+void UICompleteCommonController::ReadyAhead(std::string title) {
+    _titleText->SetText(std::move(title));
+    CanvasReadying::Ready(*Object());
+}
+
 int UICompleteCommonController::multipliedAmount() const {
     const std::int64_t product = std::int64_t{_winCoinNum} * std::max(_rewardGauge->Factor, 1);
     return static_cast<int>(std::min<std::int64_t>(product, std::numeric_limits<int>::max()));

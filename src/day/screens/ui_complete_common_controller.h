@@ -31,6 +31,9 @@ class UICompleteCommonController : public Authored<UICompleteCommonControllerFie
 public:
     /// Ends, hidden again, when the coins are in the player's record. The caller saves it.
     Task<> ShowAsync(std::string title, int winMaterialNum);
+    /// Paints the screen's pictures, a few a frame, while what comes before it plays: opened unreadied, it would paint
+    /// its largest in its first frames.
+    void ReadyAhead(std::string title);
 
     /// Adds the coins to the player's record, and shows them flying to the counter.
     Task<> GiveAndPlayMaterial(Vec3 fromPos, int winCoinNum);

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_readying.h"
 
 #include "engine/runtime/application.h"
+#include "engine/runtime/screen.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_batch.h"
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -31,7 +33,7 @@ struct Painting {
 struct Readying {
     std::deque<Painting> Waiting;
     std::int64_t LastFrame = -1;
-    float PixelScale = 1; ///< Of the last frame drawn.
+    std::optional<float> PixelScale; ///< Of the last frame drawn.
 };
 
 } // namespace
@@ -39,7 +41,9 @@ struct Readying {
 void CanvasReadying::Ready(const SceneObject& root) {
     Readying& readying = Service<Readying>();
     std::vector<Painting> work;
-    CanvasBatch batch(readying.PixelScale);
+    // Asked before any frame is drawn, as a level run alone is, it takes the scale the screen is drawn at: with none,
+    // a picture would be readied at a size that drawing never asks for.
+    CanvasBatch batch(readying.PixelScale.value_or(Screen::Viewport().Size().x / Screen::Width));
     for (const Ref<Canvas>& canvas : root.GetAllInChildren<Canvas>(Search::IncludeInactive)) {
         WalkCanvasWhole(*canvas, [&](const RectTransform& rect, const InheritedLook& look) {
             for (const Ref<Component>& component : rect.Object()->Components()) {
@@ -64,14 +68,22 @@ void CanvasReadying::Ready(const SceneObject& root) {
 void CanvasReadying::Work(float pixelScale) {
     Readying& readying = Service<Readying>();
     readying.PixelScale = pixelScale;
-    if (readying.Waiting.empty() || std::exchange(readying.LastFrame, Time::FrameCount()) == Time::FrameCount()) {
+    if ((readying.Waiting.empty() && !UiAtlas::IsPainting()) ||
+        std::exchange(readying.LastFrame, Time::FrameCount()) == Time::FrameCount()) {
         return;
     }
     while (!readying.Waiting.empty() && Time::FrameCount() - readying.Waiting.back().AskedIn > MostFramesWaiting) {
         readying.Waiting.pop_back();
     }
     const auto start = std::chrono::steady_clock::now();
-    while (!readying.Waiting.empty() && std::chrono::steady_clock::now() - start < ReadyingTimePerFrame) {
+    while (std::chrono::steady_clock::now() - start < ReadyingTimePerFrame) {
+        // A large picture begun earlier goes on first, a part at a time.
+        if (UiAtlas::PaintPart()) {
+            continue;
+        }
+        if (readying.Waiting.empty()) {
+            break;
+        }
         const std::function<void()> painting = std::move(readying.Waiting.front().Paint);
         readying.Waiting.pop_front();
         painting();
@@ -79,7 +91,7 @@ void CanvasReadying::Work(float pixelScale) {
 }
 
 bool CanvasReadying::IsIdle() {
-    return Service<Readying>().Waiting.empty();
+    return Service<Readying>().Waiting.empty() && !UiAtlas::IsPainting();
 }
 
 void CanvasReadying::Forget() {

@@ -15,7 +15,13 @@ Paint RadialGradient(float innerRadius, Color inner, float outerRadius, Color ou
 Painter::Painter(const Rect& area, float pixelsPerUnit)
     : _origin(area.Min),
       _picture(glm::max(Vec2i(glm::round(area.Size() * pixelsPerUnit)), 1)),
-      _pixelSize(area.Size() / Vec2(_picture.Size())) {}
+      _pixelSize(area.Size() / Vec2(_picture.Size())),
+      _endRow(_picture.Height()) {}
+
+void Painter::OnlyRows(int first, int end) {
+    _firstRow = std::clamp(first, 0, _picture.Height());
+    _endRow = std::clamp(end, _firstRow, _picture.Height());
+}
 
 void Painter::Fill(const FlatShape& shape, Color color, float blur) {
     Fill(shape, [color](Vec2) { return color; }, blur);
@@ -26,7 +32,7 @@ void Painter::Fill(const FlatShape& shape, const Paint& paint, float blur) {
     const auto centerOf = [this](int x, int y) { return _origin + (Vec2(x, y) + 0.5f) * _pixelSize; };
     const int width = _picture.Width();
 
-    for (int y = 0; y < _picture.Height(); ++y) {
+    for (int y = _firstRow; y < _endRow; ++y) {
         for (int x = 0; x < width;) {
             // Far from the edge, one distance speaks for a whole run of pixels.
             const float distance = shape.DistanceTo(centerOf(x, y));

@@ -30,12 +30,21 @@ public:
     void FillOutlined(const FlatShape& shape, const Paint& paint, float rimWidth, Color rim);
     void FillOutlined(const FlatShape& shape, Color color, float rimWidth, Color rim);
 
+    /// Later fills touch only the rows from `first` to before `end`, as `Bitmap::At` counts them, and leave the
+    /// others as they are: a picture painted a band at a time comes out as one painted whole, byte for byte.
+    void OnlyRows(int first, int end);
+
+    int Width() const { return _picture.Width(); }
+    int Height() const { return _picture.Height(); }
+
     Bitmap Finish() && { return std::move(_picture); }
 
 private:
     Vec2 _origin;
     Bitmap _picture;
     Vec2 _pixelSize;
+    int _firstRow = 0;
+    int _endRow;
 };
 
 } // namespace Engine

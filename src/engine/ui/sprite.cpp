@@ -74,6 +74,21 @@ public:
         return std::move(painter).Finish();
     }
 
+    /// Paints a band of rows at a time: every shape again, over those rows only.
+    std::function<std::optional<Bitmap>()> PixelsInParts(int reduction, int pixelsAPart) const override {
+        auto painter = std::make_shared<Painter>(_area, _pixelsPerUnit / static_cast<float>(reduction));
+        const int rowsAPart = std::max(1, pixelsAPart / std::max(1, painter->Width()));
+        return [this, painter, rowsAPart, next = 0]() mutable -> std::optional<Bitmap> {
+            painter->OnlyRows(next, next + rowsAPart);
+            _paint(*painter);
+            next += rowsAPart;
+            if (next < painter->Height()) {
+                return std::nullopt;
+            }
+            return std::move(*painter).Finish();
+        };
+    }
+
 private:
     Rect _area;
     std::function<void(Painter&)> _paint;
@@ -81,6 +96,10 @@ private:
 };
 
 } // namespace
+
+std::function<std::optional<Bitmap>()> Sprite::PixelsInParts(int reduction, int /*pixelsAPart*/) const {
+    return [this, reduction] { return std::optional<Bitmap>(Pixels(reduction)); };
+}
 
 SpritePtr MakeSprite(Vec2 size, std::function<Bitmap()> makePixels) {
     return std::make_shared<const PictureSprite>(size, std::move(makePixels));

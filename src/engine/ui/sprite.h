@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Engine {
 
@@ -45,6 +46,10 @@ public:
     virtual float PixelWidth() const = 0;
     /// The picture at one `reduction`th of its full resolution.
     virtual Bitmap Pixels(int reduction = 1) const = 0;
+    /// `Pixels(reduction)` made a part at a time, for work spread over frames: each call of the painting does about
+    /// `pixelsAPart` pixels more, and the last gives the picture. A sprite that cannot be parted makes it in one call.
+    /// The painting uses the sprite, which must outlive it.
+    virtual std::function<std::optional<Bitmap>()> PixelsInParts(int reduction, int pixelsAPart) const;
 
 private:
     SpriteFrame _frame;

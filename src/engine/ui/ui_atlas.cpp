@@ -2,6 +2,7 @@
 
 #include "engine/math/scalar.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/time.h"
 #include "engine/text/glyph_field.h"
 
 namespace Engine {
@@ -16,6 +17,8 @@ constexpr int MostGlyphPages = 2;
 constexpr int MostHalvings = 4;
 /// Pictures painted ahead and not yet placed, counted in pixels: about as many as the sprites' pages hold.
 constexpr std::size_t MostReadiedPixels = std::size_t{4} << 20;
+/// A part of a picture painted ahead: about a millisecond of painting on this machine's slowest runs.
+constexpr int PixelsAPart = 16384;
 
 /// Gives clear pixels the colour of a neighbour, or filtering would draw a dark fringe round the picture.
 void bleedColors(Bitmap& picture) {
@@ -35,8 +38,8 @@ void bleedColors(Bitmap& picture) {
     }
 }
 
-Bitmap prepare(const Sprite& sprite, int halvings, bool isGreyed) {
-    Bitmap picture = sprite.Pixels(1 << halvings);
+/// What is kept of a sprite's painted picture.
+Bitmap finished(Bitmap picture, bool isGreyed) {
     if (isGreyed) {
         for (Pixel& pixel : picture.Pixels()) {
             pixel = Pixel::From(Greyed(pixel.ToColor()));
@@ -44,6 +47,10 @@ Bitmap prepare(const Sprite& sprite, int halvings, bool isGreyed) {
     }
     bleedColors(picture);
     return picture;
+}
+
+Bitmap prepare(const Sprite& sprite, int halvings, bool isGreyed) {
+    return finished(sprite.Pixels(1 << halvings), isGreyed);
 }
 
 } // namespace
@@ -69,18 +76,55 @@ AtlasRegion UiAtlas::Find(const SpritePtr& sprite, float shrinkage, bool isGreye
     }
     if (atlas._spritePages.PageCount() > MostSpritePages || atlas._sprites.size() > MostSprites) {
         atlas._spritePages = {};
-        atlas._sprites.clear();
+        atlas._packedBefore = {std::exchange(atlas._sprites, {}), Time::FrameCount()};
     }
-    const auto readied = atlas._readied.find(key);
-    if (readied == atlas._readied.end()) {
-        atlas.forgetReadiedBelow(key);
-        return atlas._sprites[key] = atlas._spritePages.Add(prepare(*sprite, std::get<1>(key), isGreyed));
+    if (Time::FrameCount() > atlas._packedBefore.Frame + 1) {
+        atlas._packedBefore.Sprites.clear();
     }
-    const Bitmap picture = std::move(readied->second);
-    atlas._readied.erase(readied);
-    atlas._readiedPixels -= picture.Pixels().size();
+    std::optional<Bitmap> readied = atlas.takePackedBefore(key);
+    if (!readied) {
+        readied = atlas.takeReadied(key);
+    }
     atlas.forgetReadiedBelow(key);
+    const Bitmap picture = readied ? *std::move(readied) : prepare(*sprite, std::get<1>(key), isGreyed);
     return atlas._sprites[key] = atlas._spritePages.Add(picture);
+}
+
+/// What the pages before showed is copied from them, not painted again: packed afresh, the atlas would otherwise paint
+/// every picture on the screen in one frame.
+std::optional<Bitmap> UiAtlas::takePackedBefore(const SpriteKey& key) {
+    const auto packed = _packedBefore.Sprites.find(key);
+    if (packed == _packedBefore.Sprites.end()) {
+        return std::nullopt;
+    }
+    const Texture& page = *packed->second.Page;
+    const Vec2 size(page.Size());
+    const Vec2i corner(glm::round(packed->second.Uv.Min * size));
+    Bitmap picture(Vec2i(glm::round(packed->second.Uv.Max * size)) - corner);
+    picture.Paste(page.Pixels(), -corner);
+    _packedBefore.Sprites.erase(packed);
+    return picture;
+}
+
+/// What was painted ahead for `key`, finished now if it was begun: that is no more work than painting it afresh.
+std::optional<Bitmap> UiAtlas::takeReadied(const SpriteKey& key) {
+    if (const auto readied = _readied.find(key); readied != _readied.end()) {
+        Bitmap picture = std::move(readied->second);
+        _readied.erase(readied);
+        _readiedPixels -= picture.Pixels().size();
+        return picture;
+    }
+    const auto begun = std::ranges::find(_painting, key, &Painting::Key);
+    if (begun == _painting.end()) {
+        return std::nullopt;
+    }
+    const std::function<std::optional<Bitmap>()> paintPart = std::move(begun->PaintPart);
+    _painting.erase(begun);
+    std::optional<Bitmap> picture;
+    while (!picture) {
+        picture = paintPart();
+    }
+    return finished(*std::move(picture), std::get<2>(key));
 }
 
 /// A picture drawn at one size has grown past the smaller ones readied for it, or never needed them.
@@ -91,6 +135,8 @@ void UiAtlas::forgetReadiedBelow(const SpriteKey& key) {
             _readiedPixels -= readied->second.Pixels().size();
             _readied.erase(readied);
         }
+        std::erase_if(_painting,
+                      [&](const Painting& painting) { return painting.Key == SpriteKey{sprite, smaller, isGreyed}; });
     }
 }
 
@@ -104,23 +150,47 @@ void UiAtlas::Ready(const SpritePtr& sprite, float shrinkage, bool isGreyed) {
 
 void UiAtlas::ready(SpriteKey key) {
     UiAtlas& atlas = Service<UiAtlas>();
-    if (atlas._sprites.contains(key) || atlas._readied.contains(key)) {
+    if (atlas._sprites.contains(key) || atlas._readied.contains(key) ||
+        std::ranges::find(atlas._painting, key, &Painting::Key) != atlas._painting.end()) {
         return;
     }
-    Bitmap picture = prepare(*std::get<0>(key), std::get<1>(key), std::get<2>(key));
-    // Pictures readied for a screen that never showed are let go, as placed ones are.
-    if (atlas._readiedPixels + picture.Pixels().size() > MostReadiedPixels) {
-        atlas._readied.clear();
-        atlas._readiedPixels = 0;
+    const auto& [sprite, halvings, isGreyed] = key;
+    atlas._painting.push_back({key, sprite->PixelsInParts(1 << halvings, PixelsAPart)});
+}
+
+bool UiAtlas::PaintPart() {
+    UiAtlas& atlas = Service<UiAtlas>();
+    if (atlas._painting.empty()) {
+        return false;
     }
-    atlas._readiedPixels += picture.Pixels().size();
-    atlas._readied.emplace(std::move(key), std::move(picture));
+    if (std::optional<Bitmap> picture = atlas._painting.front().PaintPart()) {
+        SpriteKey key = std::move(atlas._painting.front().Key);
+        atlas._painting.pop_front();
+        const bool isGreyed = std::get<2>(key);
+        atlas.keepReadied(std::move(key), finished(*std::move(picture), isGreyed));
+    }
+    return true;
+}
+
+bool UiAtlas::IsPainting() {
+    return !Service<UiAtlas>()._painting.empty();
+}
+
+void UiAtlas::keepReadied(SpriteKey key, Bitmap picture) {
+    // Pictures readied for a screen that never showed are let go, as placed ones are.
+    if (_readiedPixels + picture.Pixels().size() > MostReadiedPixels) {
+        _readied.clear();
+        _readiedPixels = 0;
+    }
+    _readiedPixels += picture.Pixels().size();
+    _readied.emplace(std::move(key), std::move(picture));
 }
 
 void UiAtlas::ForgetReadied() {
     UiAtlas& atlas = Service<UiAtlas>();
     atlas._readied.clear();
     atlas._readiedPixels = 0;
+    atlas._painting.clear();
 }
 
 AtlasRegion UiAtlas::Find(const GlyphField& glyph) {

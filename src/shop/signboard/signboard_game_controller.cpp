@@ -36,7 +36,8 @@ Task<> SignboardGameController::mainLoopTask() {
 
     // What is on the board from here on is what was saved.
     _touchDrawer->SetEnabled(false);
-    SignboardData::Data().Update(_touchDrawer->EncodeToPNG());
+    const Bitmap& drawing = _touchDrawer->Drawing();
+    SignboardData::Data().Update(drawing, drawing.EncodePng());
     SignboardData::Data().SaveOrPlayOn();
     _ui->Hide();
     co_await _emotion->Play(EmotionType::Like);

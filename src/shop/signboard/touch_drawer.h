@@ -34,7 +34,7 @@ public:
     /// These need the texture, which is made on its first frame.
     void Fill(Color color) { _texture->Fill(color); }
     void Clear() { Fill(_imageColor); }
-    std::vector<std::uint8_t> EncodeToPNG() const { return _texture->Pixels().EncodePng(); }
+    const Bitmap& Drawing() const { return _texture->Pixels(); }
 
     void OnPointerEnter(const PointerEvent& /*event*/) override { _hasBeenTouched = true; }
 

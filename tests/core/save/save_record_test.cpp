@@ -47,6 +47,18 @@ TEST_F(SaveRecords, OnlyWhatWasSavedOutlastsTheRun) {
     EXPECT_EQ(SignboardData::Data().Texure(), nullptr);
 }
 
+TEST_F(SaveRecords, ADrawingJustPaintedShowsAsPaintedAndIsSavedLosslessly) {
+    Engine::Bitmap drawing({48, 20}, Engine::Colors::Clear);
+    drawing.At(3, 4) = {200, 40, 10, 255};
+    drawing.At(40, 17) = {10, 90, 250, 128};
+    SignboardData::Data().Update(drawing, drawing.EncodePng());
+    EXPECT_TRUE(SignboardData::Data().Texure()->Pixels() == drawing);
+    SignboardData::Data().Save();
+
+    Restart();
+    EXPECT_TRUE(SignboardData::Data().Texure()->Pixels() == drawing);
+}
+
 TEST_F(SaveRecords, ADamagedFileIsMovedAsideAndANewRecordTakesItsPlace) {
     const std::string file = Store().GetFilePath("player_data").string();
     PutFile("player_data", {0, 1, 2});

@@ -10,6 +10,7 @@
 #include "engine/ui/painter.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/safe_area.h"
+#include "engine/ui/ui_atlas.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_queries.h"
 #include "support/engine_test.h"
@@ -317,6 +318,96 @@ TEST_F(UiTest, ReadyingForgottenLetsGoOfWhatWaitsAndOfWhatWasPaintedAhead) {
     screen->SetActive(true);
     Drawn();
     EXPECT_EQ(paintings, readied + 1) << "painted as it draws, since nothing kept was left aside";
+}
+
+TEST_F(UiTest, AScreenReadiedBeforeAnyFrameIsDrawnIsReadiedAtTheSizeItIsDrawnAt) {
+    Screen::SetWindowSize({540, 960});
+    const auto readyToIdle = [this](const char* name) {
+        int paintings = 0;
+        const SpritePtr disc = PaintSprite({.Size = {120, 120}}, [&paintings](Painter& painter) {
+            ++paintings;
+            painter.Fill(FlatShape::Circle({}, 50), Colors::White);
+        });
+        Page.Child(name).Inactive().Child("Disc").Place({0, 0}, {120, 120}).Shows(disc);
+        CanvasReadying::Ready(*Page.Object());
+        for (int frame = 0; frame < 100 && !CanvasReadying::IsIdle(); ++frame) {
+            DrawQueue queue({.ScreenSize = Screen::Size(), .PixelScale = 0.5f});
+            Page.Get<Canvas>()->Draw(queue);
+            RunFrames();
+        }
+        return paintings;
+    };
+    const int beforeAnyFrame = readyToIdle("First");
+    EXPECT_EQ(beforeAnyFrame, readyToIdle("Later")) << "no picture painted larger than drawing asks for";
+}
+
+/// Rings and a gradient on a picture of 400 by 300 pixels: many bands of rows, each crossing several edges.
+SpritePtr largeTarget(int& paintings) {
+    return PaintSprite({.Size = {400, 300}}, [&paintings](Painter& painter) {
+        ++paintings;
+        painter.Fill(FlatShape::Circle({}, 140), RadialGradient(0, Colors::White, 140, Color::Hex(0x2E3668)));
+        painter.FillOutlined(FlatShape::Circle({30, -20}, 60), Color::Hex(0xF2A541), 8, Colors::Black);
+    });
+}
+
+Bitmap texelsOf(const AtlasRegion& region) {
+    const Vec2 size(region.Page->Size());
+    const Vec2i corner(glm::round(region.Uv.Min * size));
+    Bitmap picture(Vec2i(glm::round(region.Uv.Max * size)) - corner);
+    picture.Paste(region.Page->Pixels(), -corner);
+    return picture;
+}
+
+TEST_F(UiTest, ALargePicturePaintedInPartsIsTheSamePictureByteForByte) {
+    int paintings = 0;
+    const SpritePtr target = largeTarget(paintings);
+    for (const int reduction : {1, 2}) {
+        const Bitmap whole = target->Pixels(reduction);
+        const std::function<std::optional<Bitmap>()> paintPart = target->PixelsInParts(reduction, 16384);
+        int parts = 1;
+        std::optional<Bitmap> parted = paintPart();
+        for (; !parted && parts < 100; ++parts) {
+            parted = paintPart();
+        }
+        ASSERT_TRUE(parted);
+        EXPECT_GT(parts, 1) << "reduction " << reduction;
+        EXPECT_TRUE(*parted == whole) << "reduction " << reduction;
+    }
+}
+
+TEST_F(UiTest, APictureHalfPaintedAheadIsFinishedWhenItIsDrawnNotPaintedAfresh) {
+    int paintedAhead = 0;
+    const SpritePtr ahead = largeTarget(paintedAhead);
+    UiAtlas::Ready(ahead, 1, false);
+    while (UiAtlas::PaintPart()) {
+    }
+    const Bitmap readied = texelsOf(UiAtlas::Find(ahead, 1, false));
+
+    int paintedLate = 0;
+    const SpritePtr late = largeTarget(paintedLate);
+    UiAtlas::Ready(late, 1, false);
+    ASSERT_TRUE(UiAtlas::PaintPart());
+    ASSERT_TRUE(UiAtlas::IsPainting());
+    const Bitmap drawn = texelsOf(UiAtlas::Find(late, 1, false));
+    EXPECT_FALSE(UiAtlas::IsPainting()) << "what was begun is used, and the smaller sizes not yet begun are let go";
+    EXPECT_LT(paintedLate, paintedAhead);
+    EXPECT_TRUE(drawn == readied);
+}
+
+TEST_F(UiTest, APictureShownAgainAfterTheAtlasIsPackedAfreshIsCopiedNotPaintedAgain) {
+    int paintings = 0;
+    const SpritePtr target = largeTarget(paintings);
+    const Bitmap before = texelsOf(UiAtlas::Find(target, 1, false));
+    std::vector<SpritePtr> crowd;
+    for (int index = 0; index < 1100; ++index) {
+        crowd.push_back(PaintSprite({.Size = {2, 2}},
+                                    [](Painter& painter) { painter.Fill(FlatShape::Circle({}, 1), Colors::White); }));
+        UiAtlas::Find(crowd.back(), 1, false);
+    }
+    const AtlasRegion after = UiAtlas::Find(target, 1, false);
+    EXPECT_EQ(paintings, 1);
+    EXPECT_TRUE(texelsOf(after) == before);
+    EXPECT_EQ(UiAtlas::Find(target, 1, false).Page, after.Page) << "placed on the new pages";
 }
 
 } // namespace
