@@ -96,6 +96,16 @@ protected:
         return Display.Screenshot();
     }
 
+    /// A new scene or a cut is readied in two frames, each behind the blue picture before: the first uploads its
+    /// vertices and draws nothing, the second draws its shadow map.
+    void ExpectTwoFramesReadiedBehindBlue() {
+        EXPECT_EQ(Display.Draw().Triangles, 0) << "its vertices uploaded, and nothing drawn";
+        EXPECT_THAT(ShownAt({0, 0, 0}), Looks(Blue));
+        RunFrames();
+        EXPECT_GT(Display.Draw().Triangles, 0) << "the box drawn into the shadow map";
+        EXPECT_THAT(ShownAt({0, 0, 0}), Looks(Blue));
+    }
+
     HeadlessHost Display;
 
     /// The edge filter finishes the picture with one triangle over it; multisampling with a copy.
@@ -483,12 +493,7 @@ TEST_F(RendererTest, AJustSetUpSceneIsReadiedForDrawingBeforeItsFirstPicture) {
     EXPECT_THAT(SeenAt({0, 0, 0}), Looks(Blue));
     Scene::Load("Sunlit");
     RunFrames(2);
-    EXPECT_EQ(Display.Draw().Triangles, 0) << "its vertices uploaded, and nothing drawn";
-    EXPECT_THAT(ShownAt({0, 0, 0}), Looks(Blue));
-
-    RunFrames();
-    EXPECT_GT(Display.Draw().Triangles, 0) << "the box drawn into the shadow map";
-    EXPECT_THAT(ShownAt({0, 0, 0}), Looks(Blue));
+    ExpectTwoFramesReadiedBehindBlue();
 
     RunFrames();
     const RenderStats first = Display.Draw();
@@ -512,11 +517,7 @@ protected:
 TEST_F(CutTest, ACutToWhatIsMostlyNewToTheRendererIsReadiedBehindThePictureBefore) {
     CutToTheBox();
     RunFrames();
-    EXPECT_EQ(Display.Draw().Triangles, 0) << "its vertices uploaded, and nothing drawn";
-    EXPECT_THAT(ShownAt({0, 0, 0}), Looks(Blue));
-    RunFrames();
-    EXPECT_GT(Display.Draw().Triangles, 0) << "the box drawn into the shadow map";
-    EXPECT_THAT(ShownAt({0, 0, 0}), Looks(Blue));
+    ExpectTwoFramesReadiedBehindBlue();
     RunFrames();
     Display.Draw();
     EXPECT_THAT(ShownAt({0, 0, 0}), testing::Not(Looks(Blue)));
